@@ -2,11 +2,13 @@
 // until the last window is gone or "Exit" is pressed.
 
 #include "app/app.h"
+#include "app/window_system.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    examdeck::choose_window_system();
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("examdeck"));
     application.setDesktopFileName(QStringLiteral("org.example.examdeck"));

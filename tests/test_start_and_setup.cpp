@@ -1,5 +1,6 @@
 // The start window and the setup window, through the real windows.
 
+#include "app/window_system.h"
 #include "centre_form.h"
 #include "design.h"
 #include "harness.h"
@@ -15,7 +16,11 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <set>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace examdeck;
 using namespace examdeck::testing;
@@ -205,3 +210,63 @@ TEST_P(start_the_quiz, takes_the_options_and_opens_the_quiz_window)
 }
 
 INSTANTIATE_TEST_SUITE_P(every_option, start_the_quiz, ::testing::Range(0, 16));
+
+TEST(window_system, wayland_desktops_go_through_their_x_server_when_it_answers)
+{
+    struct row {
+        session_environment session;
+        bool x_answers;
+        const char* platform;
+    };
+    const row rows[] = {
+        // A Wayland desktop with an X server: through X11, Wayland if that fails.
+        {{"", "wayland-0", "wayland", ":0"}, true, "xcb;wayland"},
+        {{"", "wayland-0", "", ":1"}, true, "xcb;wayland"},
+        {{"", "", "wayland", ":0"}, true, "xcb;wayland"},
+        // No X server there: Qt's own choice (natively on Wayland).
+        {{"", "wayland-0", "wayland", ":0"}, false, ""},
+        {{"", "wayland-0", "wayland", ""}, true, ""},
+        // The user's choice stands.
+        {{"wayland", "wayland-0", "wayland", ":0"}, true, ""},
+        {{"offscreen", "wayland-0", "wayland", ":0"}, true, ""},
+        // An X11 desktop: Qt's own choice.
+        {{"", "", "x11", ":0"}, true, ""},
+        {{"", "", "", ""}, false, ""},
+    };
+    for (const row& r : rows) {
+        const QByteArray platform =
+            window_system_for(r.session, [&](const QByteArray&) { return r.x_answers; });
+        EXPECT_EQ(platform, QByteArray(r.platform))
+            << r.session.chosen_platform.constData() << "|" << r.session.wayland_display.constData()
+            << "|" << r.session.x_display.constData();
+    }
+}
+
+TEST(window_system, an_x_server_is_reachable_when_its_socket_answers)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray dir = QFile::encodeName(folder.path());
+    auto listen_at = [](const QByteArray& path) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+        const bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                        ::listen(fd, 4) == 0;
+        EXPECT_TRUE(ok) << path.constData();
+        return fd;
+    };
+    const int live = listen_at(dir + "/X7");
+    // A socket left behind by a server that has gone.
+    ::close(listen_at(dir + "/X8"));
+    struct row {
+        const char* display;
+        bool reachable;
+    };
+    for (const row& r : {row{":7", true}, row{":7.0", true}, row{"unix:7", true}, row{":8", false},
+                         row{":9", false}, row{"", false}, row{":x", false}, row{"7", false},
+                         row{"otherhost:0", true}})
+        EXPECT_EQ(x_server_reachable(r.display, dir), r.reachable) << r.display;
+    ::close(live);
+}

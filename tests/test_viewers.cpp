@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -306,6 +307,45 @@ TEST_F(viewers, next_closes_both_viewers_and_quit_leaves_them_open)
     run.start_quiz();
     EXPECT_FALSE(diagram().is_loaded());
     EXPECT_FALSE(exhibit().is_loaded());
+}
+
+TEST_F(viewers, open_viewers_outlive_the_quiz_window_they_are_kept_above)
+{
+    write("d.gif", data_file("ospf-abr-asbr.gif"));
+    write("e.txt", "exhibit");
+    show_question_with({"d.gif"}, {"e.txt"});
+    click(button("diagrambutton", 1));
+    click(button("exhibitbutton", 1));
+    QPointer<QWidget> first_quiz = run.the_app().quest.loaded_window();
+    for (const forms::form* viewer : {&diagram(), &exhibit()})
+        ASSERT_EQ(viewer->loaded_window()->windowHandle()->transientParent(),
+                  first_quiz->windowHandle());
+
+    // Quit Test leaves the viewers open while the quiz window is closed and
+    // deleted under them; they stay usable, and the next quiz window is the
+    // one they are kept above.
+    {
+        modal_answerer answers;
+        click(control(run.the_app().quest, QStringLiteral("quitquiz")));
+    }
+    settle();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(first_quiz.isNull());
+    for (const forms::form* viewer : {&diagram(), &exhibit()}) {
+        ASSERT_TRUE(viewer->is_loaded());
+        EXPECT_TRUE(viewer->loaded_window()->isVisible());
+        EXPECT_EQ(viewer->loaded_window()->windowHandle()->transientParent(), nullptr);
+    }
+    click(control(diagram(), QStringLiteral("Command1")));
+    close_from_title_bar(exhibit().loaded_window());
+    EXPECT_FALSE(exhibit().is_loaded());
+    run.start_quiz();
+    show_question_with({"d.gif"}, {"e.txt"});
+    click(button("diagrambutton", 1));
+    click(button("exhibitbutton", 1));
+    for (const forms::form* viewer : {&diagram(), &exhibit()})
+        EXPECT_EQ(viewer->loaded_window()->windowHandle()->transientParent(),
+                  run.the_app().quest.loaded_window()->windowHandle());
 }
 
 TEST(quiz_window_closed, mid_quiz_closes_every_viewer_and_ends_the_program)

@@ -2,13 +2,46 @@
 
 #include "program.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QWidget>
+#include <QWindow>
 
 namespace examdeck::forms {
 
-form::form(program& owner, QString name) : owner_(owner), name_(std::move(name))
+namespace {
+
+// An X11 window manager honours a transient declaration only on a dialog, so
+// a secondary window is a dialog to the window system. It keeps the border
+// and title-bar buttons of its design.
+void make_secondary(QWidget* window)
+{
+    Qt::WindowFlags hints = window->windowFlags() & ~Qt::WindowType_Mask;
+    if (!(hints & Qt::CustomizeWindowHint))
+        hints |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    window->setWindowFlags(Qt::Dialog | hints);
+}
+
+} // namespace
+
+void set_transient_for(QWidget* window, QWidget* parent)
+{
+    if (!window || parent == window)
+        return;
+    // A parent that has no native window yet has never been shown: there is
+    // nothing to keep above.
+    QWindow* parent_handle = parent ? parent->window()->windowHandle() : nullptr;
+    // The native window is made now, so that the declaration travels with
+    // its first showing.
+    window->winId();
+    if (QWindow* handle = window->windowHandle())
+        handle->setTransientParent(parent_handle);
+}
+
+form::form(program& owner, QString name, window_role role)
+    : owner_(owner), name_(std::move(name)), role_(role)
 {
     owner_.add(this);
 }
@@ -24,6 +57,8 @@ QWidget* form::window()
     if (state_ != state::unloaded)
         return widget_;
     QWidget* widget = build();
+    if (role_ == window_role::secondary)
+        make_secondary(widget);
     widget->setObjectName(name_);
     widget->installEventFilter(this);
     widget_ = widget;
@@ -39,6 +74,8 @@ void form::show()
     QWidget* w = window();
     if (!w)
         return;
+    if (role_ == window_role::secondary)
+        declare_transient(kept_above());
     // Showing a window brings it to the front, ready for the keyboard.
     w->show();
     w->raise();
@@ -57,6 +94,10 @@ void form::show_modal()
     QWidget* w = window();
     if (!w)
         return;
+    QWidget* blocked = kept_above();
+    if (!blocked)
+        blocked = QApplication::activeWindow();
+    declare_transient(blocked);
     w->setWindowModality(Qt::ApplicationModal);
     w->show();
     w->activateWindow();
@@ -81,6 +122,14 @@ void form::abandon()
     if (state_ == state::unloaded)
         return;
     discard_widget();
+}
+
+void form::declare_transient(QWidget* parent)
+{
+    QWidget* w = widget_;
+    if (!w || w->isVisible())
+        return;
+    set_transient_for(w, parent != w ? parent : nullptr);
 }
 
 void form::discard_widget()

@@ -12,6 +12,12 @@
 // - the form object outlives its widgets, so that a procedure goes on running
 //   after its own window has been closed; widgets are deleted later, never
 //   under a running handler.
+//
+// A secondary window (a viewer, or a window shown modally) is declared to the
+// window system as transient for another window while it is shown, so that
+// window managers and compositors keep it above that window and float it
+// near it. The declaration is a hint only: it never loads, closes or deletes
+// the other window, and it lapses by itself when that window goes.
 
 #include <QObject>
 #include <QPointer>
@@ -26,11 +32,13 @@ namespace examdeck::forms {
 
 class program;
 
+enum class window_role { primary, secondary };
+
 class form : public QObject {
     Q_OBJECT
 
   public:
-    form(program& owner, QString name);
+    form(program& owner, QString name, window_role role = window_role::primary);
     ~form() override;
 
     const QString& name() const { return name_; }
@@ -47,7 +55,8 @@ class form : public QObject {
     void show();
     void hide();
     // Shows the form as a modal window and returns when it is hidden or
-    // closed.
+    // closed. It is kept above the window it blocks: the one its
+    // kept_above() names, else the program's window active at that moment.
     void show_modal();
     // Unloads the form: runs its unload procedure and discards the widgets.
     void close();
@@ -66,6 +75,9 @@ class form : public QObject {
     virtual void unload_procedure() {}
     // The user closed the window from its title bar.
     virtual void close_box_procedure() { close(); }
+    // The loaded window this one is kept above while shown, or null. Never
+    // loads anything.
+    virtual QWidget* kept_above() const { return nullptr; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -73,15 +85,22 @@ class form : public QObject {
 
   private:
     void discard_widget();
+    void declare_transient(QWidget* parent);
 
     enum class state { unloaded, loading, loaded, unloading };
 
     program& owner_;
     QString name_;
+    window_role role_;
     state state_ = state::unloaded;
     QPointer<QWidget> widget_;
     QEventLoop* modal_loop_ = nullptr;
 };
+
+// Declares window transient for parent to the window system (a hint that
+// keeps it above parent), or withdraws the declaration when parent is null.
+// Neither window owns the other. Give it before window is shown.
+void set_transient_for(QWidget* window, QWidget* parent);
 
 // A form whose controls are reached through ui(); using them loads the
 // form. build() hands the controls it made to ui_.

@@ -1,13 +1,18 @@
 #include "message_box.h"
 
+#include "form.h"
+
+#include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace examdeck::forms {
 
-void plain_message(const QString& title, const QString& text)
+void plain_message(const QString& title, const QString& text, QWidget* blocked)
 {
+    if (!blocked)
+        blocked = QApplication::activeWindow();
     QMessageBox box;
     box.setObjectName(QStringLiteral("message_box"));
     box.setIcon(QMessageBox::NoIcon);
@@ -18,6 +23,7 @@ void plain_message(const QString& title, const QString& text)
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon());
+    set_transient_for(&box, blocked);
     box.exec();
 }
 

@@ -2,10 +2,13 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace examdeck::forms {
 
 // A message box with a title, the text as plain text, one OK button and no
-// icon. Returns when the user has closed it.
-void plain_message(const QString& title, const QString& text);
+// icon, kept above the window it blocks (blocked, else the program's window
+// active when it opens). Returns when the user has closed it.
+void plain_message(const QString& title, const QString& text, QWidget* blocked = nullptr);
 
 } // namespace examdeck::forms

@@ -1,16 +1,24 @@
 #include "diagram_form.h"
 
+#include "app_windows.h"
 #include "attachment_file.h"
 #include "design.h"
 #include "picture_loader.h"
+#include "quest_form.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace examdeck {
 
-diagram_form::diagram_form(forms::program& owner) : designed_form(owner, QStringLiteral("Diagram"))
+diagram_form::diagram_form(forms::program& owner)
+    : designed_form(owner, QStringLiteral("Diagram"), forms::window_role::secondary)
 {
+}
+
+QWidget* diagram_form::kept_above() const
+{
+    return windows().quest ? windows().quest->loaded_window() : nullptr;
 }
 
 QWidget* diagram_form::build()

@@ -28,6 +28,8 @@ class diagram_form : public forms::designed_form<diagram_controls> {
 
   protected:
     QWidget* build() override;
+    // Kept above the quiz window.
+    QWidget* kept_above() const override;
 };
 
 } // namespace examdeck

@@ -1,16 +1,24 @@
 #include "exhibit_form.h"
 
+#include "app_windows.h"
 #include "attachment_file.h"
 #include "centre_form.h"
 #include "design.h"
+#include "quest_form.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace examdeck {
 
-exhibit_form::exhibit_form(forms::program& owner) : designed_form(owner, QStringLiteral("Exhibit"))
+exhibit_form::exhibit_form(forms::program& owner)
+    : designed_form(owner, QStringLiteral("Exhibit"), forms::window_role::secondary)
 {
+}
+
+QWidget* exhibit_form::kept_above() const
+{
+    return windows().quest ? windows().quest->loaded_window() : nullptr;
 }
 
 QWidget* exhibit_form::build()

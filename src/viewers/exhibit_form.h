@@ -27,6 +27,8 @@ class exhibit_form : public forms::designed_form<exhibit_controls> {
 
   protected:
     QWidget* build() override;
+    // Kept above the quiz window.
+    QWidget* kept_above() const override;
 };
 
 } // namespace examdeck

@@ -1,0 +1,41 @@
+#pragma once
+
+// Which of Qt's window systems the program asks for.
+//
+// On a Wayland desktop a program cannot place its windows: the compositor
+// puts them where it likes. Every Wayland desktop people use also runs an X
+// server (XWayland), where windows are placed and centred as designed and a
+// window manager keeps secondary windows above the windows they belong to.
+// So on Wayland the program prefers X11 when an X server answers, and runs
+// natively on Wayland only when none does. A platform the user chose
+// (QT_QPA_PLATFORM) is kept as it is.
+
+#include <QByteArray>
+#include <functional>
+
+namespace examdeck {
+
+struct session_environment {
+    QByteArray chosen_platform; // QT_QPA_PLATFORM
+    QByteArray wayland_display; // WAYLAND_DISPLAY
+    QByteArray session_type;    // XDG_SESSION_TYPE
+    QByteArray x_display;       // DISPLAY
+};
+
+// The platform list to give Qt, or empty to leave Qt's own choice.
+QByteArray window_system_for(const session_environment& session,
+                             const std::function<bool(const QByteArray&)>& x_server_answers);
+
+// Whether a connection to the X server of display can be opened. A display
+// on this machine is tried through its socket in socket_folder (and its
+// abstract twin); a display on another host counts as reachable, and Qt
+// itself falls back to Wayland when it cannot connect there.
+bool x_server_reachable(const QByteArray& display,
+                        const QByteArray& socket_folder = "/tmp/.X11-unix");
+
+// Reads the environment and sets QT_QPA_PLATFORM when the program should
+// ask for something else than Qt would. Call before the application object
+// exists.
+void choose_window_system();
+
+} // namespace examdeck

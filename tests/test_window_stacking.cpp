@@ -1,0 +1,357 @@
+// The program's windows under a real window manager or compositor: a modal
+// window stays above the window it blocks when the user clicks that window's
+// title bar, keeps the keyboard, and centred windows sit where the design's
+// arithmetic puts their frames. These tests need a desktop; on Qt's
+// offscreen platform they are skipped.
+//
+// The user's clicks and keys go through the window manager's own input:
+// through mutter's remote-desktop interface when mutter runs the desktop
+// (a compositor ignores synthetic X11 input on its window frames), else
+// through the X server's test extension (xdotool).
+
+#include "centre_form.h"
+#include "design.h"
+#include "harness.h"
+
+#include <QCursor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace examdeck;
+using namespace examdeck::testing;
+
+namespace {
+
+bool on_x11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+QString run_tool(const QString& program, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished() || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+// The numbers of an X property, read with xprop; empty when it is not set.
+QList<quint32> x_property(const QString& name, WId window = 0)
+{
+    const QStringList where = window ? QStringList{QStringLiteral("-id"), QString::number(window)}
+                                     : QStringList{QStringLiteral("-root")};
+    const QString out = run_tool(QStringLiteral("xprop"), where + QStringList{name});
+    QList<quint32> numbers;
+    const qsizetype at = out.indexOf(QLatin1Char('='));
+    const qsizetype hash = out.indexOf(QLatin1Char('#'));
+    const qsizetype from = hash >= 0 ? hash + 1 : at + 1;
+    if (at < 0 && hash < 0)
+        return numbers;
+    static const QRegularExpression number(QStringLiteral("0x[0-9a-fA-F]+|\\d+"));
+    for (const auto& m : number.globalMatch(out.mid(from)))
+        numbers << m.captured().toUInt(nullptr, 0);
+    return numbers;
+}
+
+bool window_manager_runs()
+{
+    return on_x11() && !x_property(QStringLiteral("_NET_SUPPORTING_WM_CHECK")).isEmpty();
+}
+
+bool wait_until(const std::function<bool()>& condition)
+{
+    return QTest::qWaitFor(condition, 20000);
+}
+
+// Where the window system has a window's frame now: the client window's
+// position on the screen (from the X server) grown by the frame extents that
+// the window manager declared.
+std::optional<QRect> frame_on_screen(QWidget* window)
+{
+    const QList<quint32> extents =
+        x_property(QStringLiteral("_NET_FRAME_EXTENTS"), window->winId());
+    if (extents.size() != 4)
+        return std::nullopt;
+    const QString info = run_tool(QStringLiteral("xwininfo"),
+                                  {QStringLiteral("-id"), QString::number(window->winId())});
+    auto field = [&](const char* label) {
+        static const QRegularExpression line(QStringLiteral("^\\s*([^:]+):\\s*(-?\\d+)"),
+                                             QRegularExpression::MultilineOption);
+        for (const auto& m : line.globalMatch(info))
+            if (m.captured(1).trimmed() == QLatin1String(label))
+                return m.captured(2).toInt();
+        return 0;
+    };
+    const QRect client(field("Absolute upper-left X"), field("Absolute upper-left Y"),
+                       field("Width"), field("Height"));
+    return client.adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
+}
+
+// Clicks and keys the way a user gives them, through the window manager.
+class desktop_input {
+  public:
+    desktop_input()
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        const QString service = QStringLiteral("org.gnome.Mutter.RemoteDesktop");
+        if (!bus.isConnected() || !bus.interface()->isServiceRegistered(service))
+            return;
+        QDBusInterface desktop(service, QStringLiteral("/org/gnome/Mutter/RemoteDesktop"), service,
+                               bus);
+        const QDBusReply<QDBusObjectPath> session = desktop.call(QStringLiteral("CreateSession"));
+        if (!session.isValid())
+            return;
+        session_ = std::make_unique<QDBusInterface>(service, session.value().path(),
+                                                    service + QStringLiteral(".Session"), bus);
+        session_->call(QStringLiteral("Start"));
+        // The compositor makes its virtual keyboard on the first key: make
+        // it now, so that the windows shown later get its focus.
+        constexpr quint32 shift = 42;
+        session_->call(QStringLiteral("NotifyKeyboardKeycode"), shift, true);
+        session_->call(QStringLiteral("NotifyKeyboardKeycode"), shift, false);
+    }
+    ~desktop_input()
+    {
+        if (session_)
+            session_->call(QStringLiteral("Stop"));
+    }
+
+    bool through_compositor() const { return session_ != nullptr; }
+
+    // A press and release of the left button at a point of the screen; when
+    // it returns, the window manager has handled it.
+    void click(QPoint at, QPoint then_rest_at)
+    {
+        if (session_) {
+            move_to(at);
+            session_->call(QStringLiteral("NotifyPointerButton"), 0x110, true);
+            session_->call(QStringLiteral("NotifyPointerButton"), 0x110, false);
+            // The compositor handles its input in order: once the pointer
+            // has reached the next place, the click has been handled.
+            move_to(then_rest_at);
+            wait_until([&] { return QCursor::pos() == then_rest_at; });
+            return;
+        }
+        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                 QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("mousemove"),
+                 QString::number(then_rest_at.x()), QString::number(then_rest_at.y())});
+        wait_for_window_manager();
+    }
+
+    // Return, pressed and released, to whichever window has the keyboard.
+    void press_return()
+    {
+        if (session_) {
+            constexpr quint32 enter = 28;
+            session_->call(QStringLiteral("NotifyKeyboardKeycode"), enter, true);
+            session_->call(QStringLiteral("NotifyKeyboardKeycode"), enter, false);
+            session_->call(QStringLiteral("NotifyKeyboardKeycode"), enter, false);
+            return;
+        }
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    }
+
+  private:
+    void move_to(QPoint at)
+    {
+        // Relative motion only: push the pointer into the top-left corner,
+        // then move it from there.
+        session_->call(QStringLiteral("NotifyPointerMotionRelative"), -100000.0, -100000.0);
+        session_->call(QStringLiteral("NotifyPointerMotionRelative"), double(at.x()),
+                       double(at.y()));
+    }
+    static void xdotool(const QStringList& arguments)
+    {
+        run_tool(QStringLiteral("xdotool"), arguments);
+    }
+    // A window manager handles its events in order: a request that it
+    // answers visibly, sent after the input, returns once the input has been
+    // handled. Adding a desktop and taking it away again is such a request.
+    static void wait_for_window_manager()
+    {
+        const QList<quint32> before = x_property(QStringLiteral("_NET_NUMBER_OF_DESKTOPS"));
+        if (before.size() != 1)
+            return;
+        for (quint32 count : {before[0] + 1, before[0]}) {
+            xdotool({QStringLiteral("set_num_desktops"), QString::number(count)});
+            wait_until([&] {
+                return x_property(QStringLiteral("_NET_NUMBER_OF_DESKTOPS")) ==
+                       QList<quint32>{count};
+            });
+        }
+    }
+
+    std::unique_ptr<QDBusInterface> session_;
+};
+
+// Runs check once on the first modal window that comes up, inside its modal
+// showing. Tied to its own lifetime, so that no timer outlives a test.
+class on_first_modal : public QObject {
+  public:
+    explicit on_first_modal(std::function<void(QWidget*)> check) : check_(std::move(check))
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            timer_.stop();
+            ran = true;
+            QPointer<QWidget> shown = modal;
+            check_(modal);
+            // A check that failed half-way must not leave the test waiting.
+            if (shown && shown->isVisible())
+                shown->close();
+        });
+        timer_.start(0);
+    }
+    bool ran = false;
+
+  private:
+    std::function<void(QWidget*)> check_;
+    QTimer timer_;
+};
+
+int stacking_place(WId window)
+{
+    return x_property(QStringLiteral("_NET_CLIENT_LIST_STACKING")).indexOf(quint32(window));
+}
+
+class on_a_desktop : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        if (!window_manager_runs())
+            GTEST_SKIP() << "needs an X11 window manager";
+    }
+};
+
+} // namespace
+
+TEST_F(on_a_desktop, a_modal_window_stays_above_the_quiz_window_and_keeps_the_keyboard)
+{
+    struct row {
+        const char* modal;
+        bool answer_window; // else the result message, after Quit Test
+    };
+    for (const row& r : {row{"The Answer", true}, row{"Test Complete!", false}}) {
+        SCOPED_TRACE(r.modal);
+        program_run run;
+        program_run::options chosen;
+        chosen.shuffle_questions = false;
+        run.start_quiz(chosen);
+        QWidget* quiz = run.the_app().quest.loaded_window();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(quiz));
+        desktop_input input;
+
+        bool closed_by_the_key = false;
+        on_first_modal check([&](QWidget* modal) {
+            ASSERT_EQ(modal->windowTitle(), QLatin1String(r.modal));
+            // The window manager gives a new modal window the keyboard.
+            ASSERT_TRUE(wait_until([&] {
+                return x_property(QStringLiteral("_NET_ACTIVE_WINDOW")) ==
+                       QList<quint32>{quint32(modal->winId())};
+            }));
+            // The middle of the quiz window's title bar, above the modal
+            // window that covers the rest of the quiz window.
+            const QRect outer = quiz->frameGeometry();
+            const int bar_bottom = std::min(quiz->geometry().top(), modal->frameGeometry().top());
+            ASSERT_GT(bar_bottom, outer.top() + 2) << "no title bar in sight";
+            const QPoint title_bar(outer.center().x(), (outer.top() + bar_bottom) / 2);
+            ASSERT_FALSE(modal->frameGeometry().contains(title_bar));
+            input.click(title_bar, modal->geometry().center());
+
+            EXPECT_GT(stacking_place(modal->winId()), stacking_place(quiz->winId()))
+                << "the modal window went below the quiz window";
+            EXPECT_EQ(x_property(QStringLiteral("_NET_ACTIVE_WINDOW")),
+                      QList<quint32>{quint32(modal->winId())})
+                << "the modal window lost the keyboard";
+            if (!qEnvironmentVariableIsEmpty("EXAMDECK_SCREENSHOT"))
+                QProcess::execute(QStringLiteral("import"),
+                                  {QStringLiteral("-window"), QStringLiteral("root"),
+                                   qEnvironmentVariable("EXAMDECK_SCREENSHOT") +
+                                       QStringLiteral("-%1.png").arg(r.answer_window ? 1 : 2)});
+            input.press_return();
+            closed_by_the_key = wait_until([&] { return !modal->isVisible(); });
+        });
+        if (r.answer_window) {
+            run.answer_wrong();
+        } else {
+            click(control(run.the_app().quest, QStringLiteral("quitquiz")));
+        }
+        ASSERT_TRUE(check.ran);
+        EXPECT_TRUE(closed_by_the_key) << "Return did not reach the modal window";
+        if (r.answer_window)
+            EXPECT_EQ(quiz_state.question_count, 2);
+        else
+            EXPECT_TRUE(run.the_app().Welcome.loaded_window()->isVisible());
+    }
+}
+
+TEST_F(on_a_desktop, centred_windows_sit_where_the_design_puts_their_frames)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    auto expect_centred = [&](QWidget* window, const char* name) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        std::optional<QRect> frame;
+        ASSERT_TRUE(wait_until([&] { return (frame = frame_on_screen(window)).has_value(); }));
+        auto place = [](int screen_size, int outer) {
+            return forms::to_pixels(centred_position(float(forms::to_twips(screen_size)),
+                                                     float(forms::to_twips(outer)), 0.0f));
+        };
+        EXPECT_EQ(
+            frame->topLeft() - screen.topLeft(),
+            QPoint(place(screen.width(), frame->width()), place(screen.height(), frame->height())))
+            << "frame " << frame->x() << "," << frame->y() << " " << frame->width() << "x"
+            << frame->height();
+        std::printf("%s: frame %d,%d %dx%d\n", name, frame->x(), frame->y(), frame->width(),
+                    frame->height());
+    };
+
+    program_run run;
+    app& a = run.the_app();
+    expect_centred(a.Welcome.loaded_window(), "start window");
+    run.agree();
+    expect_centred(a.pick_a_quiz.loaded_window(), "setup window");
+    click(control(a.pick_a_quiz, QStringLiteral("Command1")));
+    expect_centred(a.quest.loaded_window(), "quiz window");
+    on_first_modal check([&](QWidget* modal) {
+        expect_centred(modal, "answer window");
+        click(modal->findChild<QWidget*>(QStringLiteral("Closeb")));
+    });
+    run.answer_wrong();
+    EXPECT_TRUE(check.ran);
+}
+
+TEST(on_wayland, the_answer_window_surface_has_the_quiz_window_as_its_parent)
+{
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        GTEST_SKIP() << "needs a Wayland compositor";
+    program_run run;
+    run.start_quiz();
+    QWidget* quiz = run.the_app().quest.loaded_window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(quiz));
+    QWindow* parent = nullptr;
+    on_first_modal check([&](QWidget* modal) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(modal));
+        parent = modal->windowHandle()->transientParent();
+        click(modal->findChild<QWidget*>(QStringLiteral("Closeb")));
+    });
+    run.answer_wrong();
+    ASSERT_TRUE(check.ran);
+    EXPECT_EQ(parent, quiz->windowHandle());
+}
