@@ -193,6 +193,55 @@ TEST_F(viewers, a_diagram_that_decodes_opens_one_window_for_every_button)
     EXPECT_FALSE(diagram().loaded_window()->isVisible());
 }
 
+TEST_F(viewers, escape_closes_the_answer_diagram_and_exhibit_windows_and_no_other)
+{
+    write("picture.gif", data_file("isdn-bri.gif"));
+    write("lines.txt", "a line\n");
+    show_question_with({"picture.gif"}, {"lines.txt"});
+    const app& a = run.the_app();
+    auto escape_in = [](const forms::form& window) {
+        QWidget* w = window.loaded_window();
+        press_key(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+    };
+    // The viewers hide, as their close buttons do.
+    for (const char* name : {"diagrambutton", "exhibitbutton"}) {
+        click(button(name, 1));
+        const forms::form& viewer = *name == 'd' ? diagram() : exhibit();
+        ASSERT_TRUE(viewer.loaded_window()->isVisible()) << name;
+        escape_in(viewer);
+        EXPECT_TRUE(viewer.is_loaded()) << name;
+        EXPECT_FALSE(viewer.loaded_window()->isVisible()) << name;
+    }
+    // The quiz, setup and start windows take no notice.
+    escape_in(a.quest);
+    escape_in(a.pick_a_quiz);
+    EXPECT_TRUE(a.quest.loaded_window()->isVisible());
+    EXPECT_TRUE(a.pick_a_quiz.is_loaded());
+    EXPECT_EQ(quiz_state.question_count, 1);
+
+    // The answer window closes and the quiz goes on.
+    quiz_state.show_when_wrong = 1;
+    quiz_state.question_order(2) = 1;
+    {
+        modal_answerer escape(modal_answerer::how::escape);
+        run.next();
+        ASSERT_EQ(escape.seen.size(), 1u);
+        EXPECT_EQ(escape.seen[0].title, QStringLiteral("The Answer"));
+    }
+    EXPECT_FALSE(a.theanswer.is_loaded());
+    EXPECT_EQ(quiz_state.question_count, 2);
+
+    // Back at the start window, which takes no notice either.
+    {
+        modal_answerer ok;
+        click(control(a.quest, QStringLiteral("quitquiz")));
+    }
+    ASSERT_TRUE(a.Welcome.loaded_window()->isVisible());
+    escape_in(a.Welcome);
+    EXPECT_TRUE(a.Welcome.loaded_window()->isVisible());
+    EXPECT_FALSE(run.ended());
+}
+
 TEST_F(viewers, a_diagram_that_is_missing_or_unreadable_opens_nothing)
 {
     const QByteArray gif = data_file("isdn-bri.gif");

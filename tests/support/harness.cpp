@@ -95,7 +95,9 @@ void modal_answerer::poll()
     seen.push_back(record);
     if (on_modal)
         on_modal(modal);
-    if (how_ == how::title_bar || !answer)
+    if (how_ == how::escape)
+        press_key(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
+    else if (how_ == how::title_bar || !answer)
         close_from_title_bar(modal);
     else
         click(answer);
@@ -103,6 +105,9 @@ void modal_answerer::poll()
 
 program_run::program_run()
 {
+    // The fonts and icon of the program, as its start-up sets them.
+    static const bool prepared = (prepare_application(), true);
+    Q_UNUSED(prepared);
     clear_bank();
     quiz_state = quiz_state_t{};
     app_ = std::make_unique<app>();
