@@ -86,7 +86,7 @@ TEST_F(quiz_window, a_multiple_choice_question_shows_only_its_choices)
     for (int i = 1; i <= 6; ++i) {
         EXPECT_EQ(toggle(i)->isHidden(), i > 3) << i;
         EXPECT_EQ(box(i)->isHidden(), i > 3) << i;
-        EXPECT_FALSE(toggle(i)->pressed());
+        EXPECT_FALSE(toggle(i)->is_pressed());
     }
     EXPECT_EQ(box(2)->toPlainText(), QStringLiteral("two"));
     EXPECT_EQ(get<QLabel>(QStringLiteral("Directions"))->text(),
@@ -172,7 +172,7 @@ TEST_F(quiz_window, a_multiple_choice_question_after_a_fill_in_one_restores_the_
     EXPECT_EQ(box(1)->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(box(1)->toPlainText(), QStringLiteral("c"));
     for (int i = 1; i <= 6; ++i)
-        EXPECT_FALSE(toggle(i)->pressed()) << i;
+        EXPECT_FALSE(toggle(i)->is_pressed()) << i;
     EXPECT_TRUE(get(QStringLiteral("typestuff"))->isHidden());
 }
 

@@ -61,7 +61,7 @@ void describe_for_screen_readers(quest_form::controls& c)
 {
     c.Q1->setAccessibleName(QStringLiteral("Question"));
     for (int i = 1; i <= 6; ++i) {
-        const QString letter(QChar(u'A' + i - 1));
+        const QString letter(choice_letter(i));
         c.QChoice(i)->setAccessibleName(QStringLiteral("Choice ") + letter);
         c.abox(i)->setAccessibleName(QStringLiteral("Text of choice ") + letter);
     }
@@ -338,7 +338,7 @@ void quest_form::check_answer()
     if (!is_fill_in(q.question_type)) {
         flags6 pressed, visible;
         for (int i = 1; i <= 6; ++i) {
-            pressed(i) = c.QChoice(i)->pressed();
+            pressed(i) = c.QChoice(i)->is_pressed();
             visible(i) = !c.QChoice(i)->isHidden();
         }
         right = judge_choices(pressed, visible, q);

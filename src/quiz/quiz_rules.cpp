@@ -1,5 +1,7 @@
 #include "quiz_rules.h"
 
+#include "twips.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,8 +33,7 @@ gauge_bar gauge_for(int right, int count, double gauge_height)
         return {0.0, false};
     const double height = gauge_height * (count - right) / count;
     // Shown only when it reaches 20 twips once drawn in whole pixels.
-    constexpr double twips_per_pixel = 15.0;
-    const double drawn = std::round(height / twips_per_pixel) * twips_per_pixel;
+    const double drawn = forms::to_pixels(height) * forms::twips_per_pixel;
     return {height, drawn >= 20.0};
 }
 
@@ -107,14 +108,10 @@ question_record in_display_order(const question_record& record, const permutatio
     return shown;
 }
 
-namespace {
-
-QChar letter(int position)
+QChar choice_letter(int position)
 {
     return QChar(u'A' + (position - 1));
 }
-
-} // namespace
 
 QString answer_text(const question_record& question, bool right, const flags6& visible)
 {
@@ -128,14 +125,14 @@ QString answer_text(const question_record& question, bool right, const flags6& v
     } else {
         for (int i = 1; i <= 6; ++i)
             if (question.choice_correct(i) == 1)
-                text += u' ' + QString(letter(i));
+                text += u' ' + QString(choice_letter(i));
     }
     text += crlf + crlf;
     text += question.question_text;
     if (!fill_in) {
         for (int i = 1; i <= 6; ++i)
             if (visible(i))
-                text += crlf + letter(i) + QStringLiteral(".)  ") + question.choice_text(i);
+                text += crlf + choice_letter(i) + QStringLiteral(".)  ") + question.choice_text(i);
     }
     text += crlf + crlf;
     text += question.explanation;

@@ -56,6 +56,9 @@ void shuffle_choices(permutation6& order, int count, const draw_function& draw);
 // The bank record with its choices and their flags in display order.
 question_record in_display_order(const question_record& record, const permutation6& order);
 
+// The letter of a display position: 1 is A, 6 is F.
+QChar choice_letter(int position);
+
 // The text of the answer window.
 QString answer_text(const question_record& question, bool right, const flags6& visible);
 

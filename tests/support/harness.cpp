@@ -155,7 +155,7 @@ void program_run::answer_right()
         for (int i = 1; i <= 6; ++i) {
             auto* toggle =
                 control<forms::toggle_button>(quest, QStringLiteral("QChoice_%1").arg(i));
-            if (!toggle->isHidden() && toggle->pressed() != (q.choice_correct(i) == 1))
+            if (!toggle->isHidden() && toggle->is_pressed() != (q.choice_correct(i) == 1))
                 click(toggle);
         }
     }
@@ -175,7 +175,7 @@ void program_run::answer_wrong()
         for (int i = 1; i <= 6; ++i) {
             auto* toggle =
                 control<forms::toggle_button>(quest, QStringLiteral("QChoice_%1").arg(i));
-            if (!toggle->isHidden() && toggle->pressed() != all)
+            if (!toggle->isHidden() && toggle->is_pressed() != all)
                 click(toggle);
         }
     }
