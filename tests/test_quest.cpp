@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -371,5 +372,36 @@ TEST(quiz_order, each_quiz_asks_its_records_in_turn_and_shows_their_buttons_and_
         modal_answerer answers;
         run.next();
         ASSERT_EQ(answers.seen.size(), 1u);
+    }
+}
+
+TEST_F(quiz_window, a_typed_answer_is_judged_on_exactly_what_was_typed)
+{
+    struct row {
+        const char16_t* typed;
+        bool right;
+    };
+    for (const row& r :
+         {row{u"ip ospf priority 50", true}, row{u"  IP OSPF Priority 50   ", true},
+          row{u"ip ospf priority\u00a050", false}, row{u"\u00a0ip ospf priority 50", false},
+          row{u"ip ospf priority  50", false}, row{u"ip ospf priority 5", false}}) {
+        const QString typed = QString::fromUtf16(r.typed);
+        show(make("fill_in_the_blank", {{"ip ospf priority 50", 1}}));
+        type_text(box(1), typed);
+        ASSERT_EQ(box(1)->document()->toRawText(), typed);
+        click(get(QStringLiteral("NextButton")));
+        EXPECT_EQ(quiz_state.answer_result, r.right ? 1 : 99) << typed.toStdString();
+    }
+    // A line break typed after the answer, or inside it, makes it wrong.
+    for (int at : {19, 7}) {
+        show(make("fill_in_the_blank", {{"ip ospf priority 50", 1}}));
+        type_text(box(1), QStringLiteral("ip ospf priority 50"));
+        QTextCursor cursor = box(1)->textCursor();
+        cursor.setPosition(at);
+        box(1)->setTextCursor(cursor);
+        QTest::keyClick(box(1), Qt::Key_Return);
+        ASSERT_EQ(box(1)->blockCount(), 2);
+        click(get(QStringLiteral("NextButton")));
+        EXPECT_EQ(quiz_state.answer_result, 99) << at;
     }
 }

@@ -13,9 +13,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +54,28 @@ QByteArray picture_bomb()
         .append(char(0))
         .append(char(0x3b));
     return gif;
+}
+
+// The lines that the program writes to standard error while f runs (Qt's
+// own notes about the offscreen platform left out).
+template <typename F> QString standard_error_of(F f)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        return QStringLiteral("(no file for standard error)");
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    ::dup2(file.handle(), 2);
+    f();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    file.seek(0);
+    QString said;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.isEmpty() && !line.startsWith("This plugin does not support"))
+            said += QString::fromLocal8Bit(line) + u'\n';
+    return said;
 }
 
 void write(const QString& name, const QByteArray& bytes)
@@ -310,6 +334,38 @@ TEST_F(viewers, exhibits_that_are_empty_odd_or_missing)
         click(button("exhibitbutton", 1));
         ASSERT_TRUE(exhibit().is_loaded()) << r.name;
         EXPECT_EQ(exhibit_box(), r.shown) << r.name;
+    }
+}
+
+TEST_F(viewers, an_attachment_that_is_not_found_says_so_on_one_line_of_standard_error)
+{
+    write("there.txt", "text");
+    write("there.gif", data_file("isdn-bri.gif"));
+    QDir().mkdir(QStringLiteral("folder.txt"));
+    const QString here = QDir::currentPath();
+    struct row {
+        const char* button;
+        QString file;
+        QString said;
+    };
+    const row rows[] = {
+        {"exhibitbutton", "ip-summary.txt",
+         "examdeck: ip-summary.txt: not found in " + here + "\n"},
+        {"diagrambutton", "isdn-bri.gif", "examdeck: isdn-bri.gif: not found in " + here + "\n"},
+        {"exhibitbutton", "folder.txt", "examdeck: folder.txt: not found in " + here + "\n"},
+        {"exhibitbutton", "sub/notes.txt", "examdeck: sub/notes.txt: not found in " + here + "\n"},
+        {"exhibitbutton", "there.txt", ""},
+        {"diagrambutton", "there.gif", ""},
+    };
+    for (const row& r : rows) {
+        const bool exhibit_button = QByteArray(r.button) == "exhibitbutton";
+        show_question_with(exhibit_button ? QStringList{} : QStringList{r.file},
+                           exhibit_button ? QStringList{r.file} : QStringList{});
+        const QString said = standard_error_of([&] { click(button(r.button, 1)); });
+        EXPECT_EQ(said.toStdString(), r.said.toStdString());
+        const forms::form& viewer = exhibit_button ? exhibit() : diagram();
+        EXPECT_EQ(viewer.is_loaded(), r.said.isEmpty()) << r.file.toStdString();
+        run.next();
     }
 }
 

@@ -343,7 +343,7 @@ void quest_form::check_answer()
         }
         right = judge_choices(pressed, visible, q);
     } else {
-        right = judge_typed(c.abox(1)->toPlainText(), q);
+        right = judge_typed(c.abox(1)->document()->toRawText(), q);
     }
     if (!right)
         s.answer_result = 99;
