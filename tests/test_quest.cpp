@@ -243,8 +243,9 @@ TEST_F(quiz_window, text_grows_with_the_window_by_the_smaller_ratio_and_stays_le
             std::min(w->width() / double(design.width()), w->height() / double(design.height()));
         const double q1 = get(QStringLiteral("Q1"))->font().pointSizeF();
         EXPECT_NEAR(q1, 12 * scale, 0.1) << "maximised";
-        if (on_real_desktop())
+        if (on_real_desktop()) {
             EXPECT_GT(q1, 18) << "maximised on a 1280 x 1024 screen";
+        }
     }
 }
 
