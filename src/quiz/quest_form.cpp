@@ -266,7 +266,7 @@ void quest_form::show_quest()
     for (int i = 1; i <= 6; ++i)
         order(i) = static_cast<int16>(i);
     s.choice_count = static_cast<int16>(count_choices(record));
-    if (s.shuffle_answers == 1)
+    if (s.shuffle_answers == flag_on)
         shuffle_choices(order, s.choice_count, random_float);
     s.current_question = in_display_order(record, order);
     const question_record& q = s.current_question;
@@ -333,7 +333,7 @@ void quest_form::check_answer()
     auto& s = quiz_state;
     controls& c = ui();
     const question_record& q = s.current_question;
-    s.answer_result = 1;
+    s.answer_result = answer_right;
     bool right = true;
     if (!is_fill_in(q.question_type)) {
         flags6 pressed, visible;
@@ -346,13 +346,13 @@ void quest_form::check_answer()
         right = judge_typed(c.abox(1)->document()->toRawText(), q);
     }
     if (!right)
-        s.answer_result = 99;
-    if (s.answer_result == 1) {
-        if (s.show_when_right == 1)
+        s.answer_result = answer_wrong;
+    if (s.answer_result == answer_right) {
+        if (s.show_when_right == flag_on)
             show_answer();
         ++s.right_count;
     }
-    if (s.answer_result == 99 && s.show_when_wrong == 1)
+    if (s.answer_result == answer_wrong && s.show_when_wrong == flag_on)
         show_answer();
 
     controls& after = ui();
@@ -382,7 +382,7 @@ void quest_form::show_answer()
     flags6 visible;
     for (int i = 1; i <= 6; ++i)
         visible(i) = !ui().QChoice(i)->isHidden();
-    const QString text = answer_text(s.current_question, s.answer_result == 1, visible);
+    const QString text = answer_text(s.current_question, s.answer_result == answer_right, visible);
     windows().theanswer->show_text(text);
     // The answer window has no owner: bring the quiz window back to the
     // front so that the focus really is on NEXT.

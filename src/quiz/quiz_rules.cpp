@@ -7,14 +7,6 @@
 
 namespace examdeck {
 
-quiz_state_t quiz_state;
-
-int16 questions_for_bank(int bank_size)
-{
-    const int quarter = static_cast<int>(std::floor(bank_size / 4.0));
-    return static_cast<int16>(std::clamp(quarter, 0, max_questions_per_quiz));
-}
-
 QString number_text(int number)
 {
     return number < 0 ? QString::number(number) : u' ' + QString::number(number);
@@ -106,6 +98,28 @@ question_record in_display_order(const question_record& record, const permutatio
         shown.choice_correct(i) = record.choice_correct(order(i));
     }
     return shown;
+}
+
+quiz_state_t started_quiz(quiz_state_t state, const quiz_choice& chosen, const draw_function& draw)
+{
+    auto flag = [](bool on) { return on ? flag_on : flag_off; };
+    state.chosen_quiz = chosen.quiz;
+    state.show_when_right = flag(chosen.show_when_right);
+    state.show_when_wrong = flag(chosen.show_when_wrong);
+    state.shuffle_questions = flag(chosen.shuffle_questions);
+    state.shuffle_answers = flag(chosen.shuffle_answers);
+
+    const int count = state.questions_per_quiz;
+    for (int i = 1; i <= count; ++i)
+        state.question_order(i) = static_cast<int16>(i);
+    if (state.shuffle_questions == flag_on)
+        shuffle_question_order(state.question_order, count, draw);
+
+    state.quiz_number = state.chosen_quiz;
+    state.current_index = 0;
+    state.question_count = 0;
+    state.right_count = 0;
+    return state;
 }
 
 QChar choice_letter(int position)
