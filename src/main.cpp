@@ -2,6 +2,7 @@
 // until the last window is gone or "Exit" is pressed.
 
 #include "app/app.h"
+#include "app/command_line.h"
 #include "app/window_system.h"
 
 #include <QApplication>
@@ -9,7 +10,8 @@
 int main(int argc, char** argv)
 {
     examdeck::choose_window_system();
-    QApplication application(argc, argv);
+    examdeck::qt_command_line command_line(argc, argv);
+    QApplication application(command_line.argc(), command_line.argv());
     application.setApplicationName(QStringLiteral("examdeck"));
     application.setDesktopFileName(QStringLiteral("org.example.examdeck"));
     examdeck::prepare_application();

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace examdeck {
 
@@ -24,6 +25,8 @@ namespace {
 
 constexpr double design_width = 9435;
 constexpr double design_height = 6345;
+// Pixels between a choice box's edge and its text.
+constexpr qreal choice_text_margin = 1;
 
 QFrame* coloured_box(QWidget* parent, QColor colour)
 {
@@ -58,7 +61,7 @@ void describe_for_screen_readers(quest_form::controls& c)
 {
     c.Q1->setAccessibleName(QStringLiteral("Question"));
     for (int i = 1; i <= 6; ++i) {
-        const QString letter(QChar(u'A' + i - 1));
+        const QString letter(choice_letter(i));
         c.QChoice(i)->setAccessibleName(QStringLiteral("Choice ") + letter);
         c.abox(i)->setAccessibleName(QStringLiteral("Text of choice ") + letter);
     }
@@ -103,6 +106,9 @@ QWidget* quest_form::build()
     c->Q1->setFont(forms::design_font("MS Sans Serif", 12));
     c->Q1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     c->Q1->setTabChangesFocus(true);
+    // A click can still put the focus there (and the box passes it on to
+    // NEXT); Tab leaves the box out, so that it never bounces Tab back.
+    c->Q1->setFocusPolicy(Qt::ClickFocus);
     c->Q1->installEventFilter(this);
 
     for (int i = 1; i <= 6; ++i) {
@@ -117,6 +123,12 @@ QWidget* quest_form::build()
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setTabChangesFocus(true);
         box->setReadOnly(i != 1);
+        // The design's font fits two lines into the box only without the
+        // text editor's usual inner margin.
+        box->document()->setDocumentMargin(choice_text_margin);
+        // A choice's text is reached with its toggle; only the typing box
+        // of a typed answer is a stop of its own (see show_quest).
+        box->setFocusPolicy(Qt::ClickFocus);
         set_bordered(box, false);
     }
 
@@ -166,15 +178,13 @@ QWidget* quest_form::build()
         button(QStringLiteral("&NEXT ->"), QStringLiteral("NextButton"), 6720, 5520, 1815, 615);
     c->NextButton->setFont(forms::design_font("MS Sans Serif", 8.25, true));
 
-    // Keyboard order: each toggle with its choice, then NEXT and the other
-    // buttons.
-    std::vector<QWidget*> order;
-    for (int i = 1; i <= 6; ++i)
-        order.insert(order.end(), {c->QChoice(i), c->abox(i)});
-    order.insert(order.end(), {c->NextButton, c->quitquiz, c->cluebutton});
+    // Keyboard order is reading order: the toggles (or the typing box) top
+    // to bottom, the row of attachment buttons, then Quit Test and NEXT.
+    std::vector<QWidget*> order(c->QChoice.begin(), c->QChoice.end());
+    order.insert(order.end(), {c->abox(1), c->cluebutton});
     order.insert(order.end(), c->diagrambutton.begin(), c->diagrambutton.end());
     order.insert(order.end(), c->exhibitbutton.begin(), c->exhibitbutton.end());
-    order.push_back(c->Q1);
+    order.insert(order.end(), {c->quitquiz, c->NextButton});
     forms::set_tab_order(order);
 
     describe_for_screen_readers(*c);
@@ -256,7 +266,7 @@ void quest_form::show_quest()
     for (int i = 1; i <= 6; ++i)
         order(i) = static_cast<int16>(i);
     s.choice_count = static_cast<int16>(count_choices(record));
-    if (s.shuffle_answers == 1)
+    if (s.shuffle_answers == flag_on)
         shuffle_choices(order, s.choice_count, random_float);
     s.current_question = in_display_order(record, order);
     const question_record& q = s.current_question;
@@ -266,6 +276,7 @@ void quest_form::show_quest()
     if (!is_empty_text(q.clue_text))
         c.cluebutton->show();
     set_bordered(c.abox(1), false);
+    c.abox(1)->setFocusPolicy(Qt::ClickFocus);
     c.abox(1)->setAccessibleName(QStringLiteral("Text of choice A"));
     c.typestuff->hide();
 
@@ -286,6 +297,7 @@ void quest_form::show_quest()
             c.QChoice(i)->hide();
         }
         set_bordered(c.abox(1), true);
+        c.abox(1)->setFocusPolicy(Qt::StrongFocus);
         c.typestuff->show();
         c.abox(1)->show();
         c.abox(1)->clear();
@@ -321,26 +333,26 @@ void quest_form::check_answer()
     auto& s = quiz_state;
     controls& c = ui();
     const question_record& q = s.current_question;
-    s.answer_result = 1;
+    s.answer_result = answer_right;
     bool right = true;
     if (!is_fill_in(q.question_type)) {
         flags6 pressed, visible;
         for (int i = 1; i <= 6; ++i) {
-            pressed(i) = c.QChoice(i)->pressed();
+            pressed(i) = c.QChoice(i)->is_pressed();
             visible(i) = !c.QChoice(i)->isHidden();
         }
         right = judge_choices(pressed, visible, q);
     } else {
-        right = judge_typed(c.abox(1)->toPlainText(), q);
+        right = judge_typed(c.abox(1)->document()->toRawText(), q);
     }
     if (!right)
-        s.answer_result = 99;
-    if (s.answer_result == 1) {
-        if (s.show_when_right == 1)
+        s.answer_result = answer_wrong;
+    if (s.answer_result == answer_right) {
+        if (s.show_when_right == flag_on)
             show_answer();
         ++s.right_count;
     }
-    if (s.answer_result == 99 && s.show_when_wrong == 1)
+    if (s.answer_result == answer_wrong && s.show_when_wrong == flag_on)
         show_answer();
 
     controls& after = ui();
@@ -370,7 +382,7 @@ void quest_form::show_answer()
     flags6 visible;
     for (int i = 1; i <= 6; ++i)
         visible(i) = !ui().QChoice(i)->isHidden();
-    const QString text = answer_text(s.current_question, s.answer_result == 1, visible);
+    const QString text = answer_text(s.current_question, s.answer_result == answer_right, visible);
     windows().theanswer->show_text(text);
     // The answer window has no owner: bring the quiz window back to the
     // front so that the focus really is on NEXT.

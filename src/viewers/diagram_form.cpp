@@ -33,13 +33,14 @@ QWidget* diagram_form::build()
     c->Image1->setScaledContents(true);
     c->Image1->setAccessibleName(QStringLiteral("Diagram picture"));
     connect(c->Command1, &QPushButton::clicked, this, &diagram_form::hide);
+    forms::close_on_escape(w, c->Command1);
     ui_ = std::move(c);
     return w;
 }
 
 void diagram_form::open_picture(const QString& file)
 {
-    if (!is_ordinary_file(file))
+    if (!find_attachment(file))
         return;
     const auto bytes = read_attachment(file);
     if (!bytes)

@@ -1,6 +1,9 @@
 #include "harness.h"
 
 #include "answer_form.h"
+#include "centre_form.h"
+#include "design.h"
+#include "desktop.h"
 #include "quiz_rules.h"
 #include "shell/app_windows.h"
 #include "toggle_button.h"
@@ -14,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 namespace examdeck::testing {
@@ -26,8 +30,16 @@ void click(QWidget* widget)
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
         widget = area->viewport();
     // Time passes between two clicks of a user: pending events (window
-    // activation among them) are handled first.
+    // activation among them) are handled first. A click into a window that
+    // is not active makes it active first, as the window manager does.
     QApplication::processEvents();
+    QWidget* window = widget->window();
+    if (window->isVisible() && !window->isActiveWindow()) {
+        window->activateWindow();
+        // A window that stays inactive (a modal one is open) still takes the
+        // click, as Qt delivers it.
+        (void)QTest::qWaitForWindowActive(window, 1000);
+    }
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
@@ -83,7 +95,9 @@ void modal_answerer::poll()
     seen.push_back(record);
     if (on_modal)
         on_modal(modal);
-    if (how_ == how::title_bar || !answer)
+    if (how_ == how::escape)
+        press_key(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
+    else if (how_ == how::title_bar || !answer)
         close_from_title_bar(modal);
     else
         click(answer);
@@ -91,6 +105,9 @@ void modal_answerer::poll()
 
 program_run::program_run()
 {
+    // The fonts and icon of the program, as its start-up sets them.
+    static const bool prepared = (prepare_application(), true);
+    Q_UNUSED(prepared);
     clear_bank();
     quiz_state = quiz_state_t{};
     app_ = std::make_unique<app>();
@@ -138,7 +155,7 @@ void program_run::answer_right()
         for (int i = 1; i <= 6; ++i) {
             auto* toggle =
                 control<forms::toggle_button>(quest, QStringLiteral("QChoice_%1").arg(i));
-            if (!toggle->isHidden() && toggle->pressed() != (q.choice_correct(i) == 1))
+            if (!toggle->isHidden() && toggle->is_pressed() != (q.choice_correct(i) == 1))
                 click(toggle);
         }
     }
@@ -158,7 +175,7 @@ void program_run::answer_wrong()
         for (int i = 1; i <= 6; ++i) {
             auto* toggle =
                 control<forms::toggle_button>(quest, QStringLiteral("QChoice_%1").arg(i));
-            if (!toggle->isHidden() && toggle->pressed() != all)
+            if (!toggle->isHidden() && toggle->is_pressed() != all)
                 click(toggle);
         }
     }
@@ -168,6 +185,24 @@ void program_run::answer_wrong()
 void program_run::next()
 {
     click(control(app_->quest, QStringLiteral("NextButton")));
+}
+
+QRect outer_rect(QWidget* window)
+{
+    if (on_real_desktop())
+        return wait_until_framed(window);
+    return window->frameGeometry();
+}
+
+QPoint centred_corner(QSize outer)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    auto along = [](int screen_px, int outer_px) {
+        return forms::to_pixels(centred_position(static_cast<float>(forms::to_twips(screen_px)),
+                                                 static_cast<float>(forms::to_twips(outer_px)), 0));
+    };
+    return screen.topLeft() +
+           QPoint(along(screen.width(), outer.width()), along(screen.height(), outer.height()));
 }
 
 int live_windows_named(const QString& name)

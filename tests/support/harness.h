@@ -48,7 +48,8 @@ struct modal_seen {
 // bar). Tied to its own lifetime, so that no timer outlives a test.
 class modal_answerer : public QObject {
   public:
-    enum class how { button, title_bar };
+    // OK or Close clicked, the title bar's close box, or Escape pressed.
+    enum class how { button, title_bar, escape };
     explicit modal_answerer(how answer = how::button);
     ~modal_answerer() override;
 
@@ -94,6 +95,13 @@ class program_run {
   private:
     std::unique_ptr<app> app_;
 };
+
+// The outer rectangle of a shown window: on a real desktop as the window
+// manager framed it (waiting until it has), elsewhere as Qt knows it.
+QRect outer_rect(QWidget* window);
+// Where the design's arithmetic puts the outer corner of a window of this
+// outer size: the middle of the primary screen.
+QPoint centred_corner(QSize outer);
 
 // The number of live top-level widgets that belong to the program's windows.
 int live_windows_named(const QString& name);
