@@ -216,9 +216,9 @@ TEST(window_system, wayland_desktops_go_through_their_x_server_when_it_answers)
         {{"", "wayland-0", "wayland", ":0"}, true, "xcb;wayland"},
         {{"", "wayland-0", "", ":1"}, true, "xcb;wayland"},
         {{"", "", "wayland", ":0"}, true, "xcb;wayland"},
-        // No X server there: Qt's own choice (natively on Wayland).
-        {{"", "wayland-0", "wayland", ":0"}, false, ""},
-        {{"", "wayland-0", "wayland", ""}, true, ""},
+        // No X server there: natively on Wayland.
+        {{"", "wayland-0", "wayland", ":0"}, false, "wayland;xcb"},
+        {{"", "wayland-0", "wayland", ""}, true, "wayland;xcb"},
         // The user's choice stands.
         {{"wayland", "wayland-0", "wayland", ":0"}, true, ""},
         {{"offscreen", "wayland-0", "wayland", ":0"}, true, ""},

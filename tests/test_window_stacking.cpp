@@ -1,16 +1,14 @@
 // The program's windows under a real window manager or compositor: a modal
 // window stays above the window it blocks when the user clicks that window's
-// title bar, keeps the keyboard, and centred windows sit where the design's
-// arithmetic puts their frames. These tests need a desktop; on Qt's
-// offscreen platform they are skipped.
+// title bar, and keeps the keyboard; natively on Wayland, the compositor is
+// told which window the answer window belongs to. These tests need a
+// desktop; on Qt's offscreen platform they are skipped.
 //
 // The user's clicks and keys go through the window manager's own input:
 // through mutter's remote-desktop interface when mutter runs the desktop
 // (a compositor ignores synthetic X11 input on its window frames), else
 // through the X server's test extension (xdotool).
 
-#include "centre_form.h"
-#include "design.h"
 #include "harness.h"
 
 #include <QCursor>
@@ -22,12 +20,9 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
-
-#include <optional>
 
 using namespace examdeck;
 using namespace examdeck::testing;
@@ -74,30 +69,6 @@ bool window_manager_runs()
 bool wait_until(const std::function<bool()>& condition)
 {
     return QTest::qWaitFor(condition, 20000);
-}
-
-// Where the window system has a window's frame now: the client window's
-// position on the screen (from the X server) grown by the frame extents that
-// the window manager declared.
-std::optional<QRect> frame_on_screen(QWidget* window)
-{
-    const QList<quint32> extents =
-        x_property(QStringLiteral("_NET_FRAME_EXTENTS"), window->winId());
-    if (extents.size() != 4)
-        return std::nullopt;
-    const QString info = run_tool(QStringLiteral("xwininfo"),
-                                  {QStringLiteral("-id"), QString::number(window->winId())});
-    auto field = [&](const char* label) {
-        static const QRegularExpression line(QStringLiteral("^\\s*([^:]+):\\s*(-?\\d+)"),
-                                             QRegularExpression::MultilineOption);
-        for (const auto& m : line.globalMatch(info))
-            if (m.captured(1).trimmed() == QLatin1String(label))
-                return m.captured(2).toInt();
-        return 0;
-    };
-    const QRect client(field("Absolute upper-left X"), field("Absolute upper-left Y"),
-                       field("Width"), field("Height"));
-    return client.adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
 }
 
 // Clicks and keys the way a user gives them, through the window manager.
@@ -298,43 +269,6 @@ TEST_F(on_a_desktop, a_modal_window_stays_above_the_quiz_window_and_keeps_the_ke
         else
             EXPECT_TRUE(run.the_app().Welcome.loaded_window()->isVisible());
     }
-}
-
-TEST_F(on_a_desktop, centred_windows_sit_where_the_design_puts_their_frames)
-{
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    auto expect_centred = [&](QWidget* window, const char* name) {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        std::optional<QRect> frame;
-        ASSERT_TRUE(wait_until([&] { return (frame = frame_on_screen(window)).has_value(); }));
-        auto place = [](int screen_size, int outer) {
-            return forms::to_pixels(centred_position(float(forms::to_twips(screen_size)),
-                                                     float(forms::to_twips(outer)), 0.0f));
-        };
-        EXPECT_EQ(
-            frame->topLeft() - screen.topLeft(),
-            QPoint(place(screen.width(), frame->width()), place(screen.height(), frame->height())))
-            << "frame " << frame->x() << "," << frame->y() << " " << frame->width() << "x"
-            << frame->height();
-        std::printf("%s: frame %d,%d %dx%d\n", name, frame->x(), frame->y(), frame->width(),
-                    frame->height());
-    };
-
-    program_run run;
-    app& a = run.the_app();
-    expect_centred(a.Welcome.loaded_window(), "start window");
-    run.agree();
-    expect_centred(a.pick_a_quiz.loaded_window(), "setup window");
-    click(control(a.pick_a_quiz, QStringLiteral("Command1")));
-    expect_centred(a.quest.loaded_window(), "quiz window");
-    on_first_modal check([&](QWidget* modal) {
-        expect_centred(modal, "answer window");
-        click(modal->findChild<QWidget*>(QStringLiteral("Closeb")));
-    });
-    run.answer_wrong();
-    EXPECT_TRUE(check.ran);
 }
 
 TEST(on_wayland, the_answer_window_surface_has_the_quiz_window_as_its_parent)

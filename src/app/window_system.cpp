@@ -42,9 +42,10 @@ QByteArray window_system_for(const session_environment& session,
 {
     if (!session.chosen_platform.isEmpty() || !on_wayland(session))
         return {};
-    if (session.x_display.isEmpty() || !x_server_answers(session.x_display))
-        return {};
-    return QByteArrayLiteral("xcb;wayland");
+    if (!session.x_display.isEmpty() && x_server_answers(session.x_display))
+        return QByteArrayLiteral("xcb;wayland");
+    // Qt would not always pick Wayland by itself here.
+    return QByteArrayLiteral("wayland;xcb");
 }
 
 bool x_server_reachable(const QByteArray& display, const QByteArray& socket_folder)

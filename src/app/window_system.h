@@ -7,7 +7,8 @@
 // server (XWayland), where windows are placed and centred as designed and a
 // window manager keeps secondary windows above the windows they belong to.
 // So on Wayland the program prefers X11 when an X server answers, and runs
-// natively on Wayland only when none does. A platform the user chose
+// natively on Wayland only when none does (Qt falls back to the other one
+// when the first cannot start). A platform the user chose
 // (QT_QPA_PLATFORM) is kept as it is.
 
 #include <QByteArray>
@@ -22,7 +23,8 @@ struct session_environment {
     QByteArray x_display;       // DISPLAY
 };
 
-// The platform list to give Qt, or empty to leave Qt's own choice.
+// The platform list to give Qt (each tried in turn), or empty to leave Qt's
+// own choice.
 QByteArray window_system_for(const session_environment& session,
                              const std::function<bool(const QByteArray&)>& x_server_answers);
 
