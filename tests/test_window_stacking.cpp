@@ -113,7 +113,6 @@ class desktop_input {
             // The compositor handles its input in order: once the pointer
             // has reached the next place, the click has been handled.
             move_to(then_rest_at);
-            wait_until([&] { return QCursor::pos() == then_rest_at; });
             return;
         }
         xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
@@ -139,10 +138,11 @@ class desktop_input {
     void move_to(QPoint at)
     {
         // Relative motion only: push the pointer into the top-left corner,
-        // then move it from there.
+        // then move it from there, and wait until it has arrived.
         session_->call(QStringLiteral("NotifyPointerMotionRelative"), -100000.0, -100000.0);
         session_->call(QStringLiteral("NotifyPointerMotionRelative"), double(at.x()),
                        double(at.y()));
+        wait_until([&] { return QCursor::pos() == at; });
     }
     static void xdotool(const QStringList& arguments)
     {

@@ -85,8 +85,29 @@ QRect outer_frame(QWidget* window)
     const QRect frame(geometry->x, geometry->y, geometry->width + 2 * border,
                       geometry->height + 2 * border);
     std::free(geometry);
+    // The frame that the window manager declares is the one the user sees:
+    // some frame windows reach further, with invisible borders to grab for
+    // resizing (mutter's do).
+    const auto client = static_cast<xcb_window_t>(window->winId());
+    auto* extents = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, client, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
+        nullptr);
+    auto* inner = xcb_get_geometry_reply(c, xcb_get_geometry(c, client), nullptr);
+    auto* at = inner ? xcb_translate_coordinates_reply(
+                           c, xcb_translate_coordinates(c, client, inner->root, 0, 0), nullptr)
+                     : nullptr;
+    QRect declared;
+    if (extents && at && extents->type == XCB_ATOM_CARDINAL && extents->format == 32 &&
+        xcb_get_property_value_length(extents) == 16) {
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(extents));
+        declared = QRect(at->dst_x, at->dst_y, inner->width, inner->height)
+                       .adjusted(-int(v[0]), -int(v[2]), int(v[1]), int(v[3]));
+    }
+    std::free(at);
+    std::free(inner);
+    std::free(extents);
     // An unframed window (no window manager) is its own outer rectangle.
-    return frame;
+    return declared.isValid() ? declared : frame;
 }
 
 bool wait_for(const std::function<bool()>& done, int ms)
