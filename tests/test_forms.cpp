@@ -1,6 +1,6 @@
 // The window model and its stand-ins, on small windows made for the test.
 
-#include "centre_form.h"
+#include "shell/centre_form.h"
 #include "design.h"
 #include "form.h"
 #include "program.h"

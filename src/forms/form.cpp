@@ -40,8 +40,8 @@ void set_transient_for(QWidget* window, QWidget* parent)
         handle->setTransientParent(parent_handle);
 }
 
-form::form(program& owner, QString name, window_role role)
-    : owner_(owner), name_(std::move(name)), role_(role)
+form::form(program& owner, QString name, const form* above)
+    : owner_(owner), name_(std::move(name)), above_(above)
 {
     owner_.add(this);
 }
@@ -57,7 +57,7 @@ QWidget* form::window()
     if (state_ != state::unloaded)
         return widget_;
     QWidget* widget = build();
-    if (role_ == window_role::secondary)
+    if (above_)
         make_secondary(widget);
     widget->setObjectName(name_);
     widget->installEventFilter(this);
@@ -74,7 +74,7 @@ void form::show()
     QWidget* w = window();
     if (!w)
         return;
-    if (role_ == window_role::secondary)
+    if (above_)
         declare_transient(kept_above());
     // Showing a window brings it to the front, ready for the keyboard.
     w->show();

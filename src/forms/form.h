@@ -32,13 +32,12 @@ namespace examdeck::forms {
 
 class program;
 
-enum class window_role { primary, secondary };
-
 class form : public QObject {
     Q_OBJECT
 
   public:
-    form(program& owner, QString name, window_role role = window_role::primary);
+    // A window given above is a secondary window, kept above that one.
+    form(program& owner, QString name, const form* above = nullptr);
     ~form() override;
 
     const QString& name() const { return name_; }
@@ -55,8 +54,8 @@ class form : public QObject {
     void show();
     void hide();
     // Shows the form as a modal window and returns when it is hidden or
-    // closed. It is kept above the window it blocks: the one its
-    // kept_above() names, else the program's window active at that moment.
+    // closed. It is kept above the window it blocks: the one it was given,
+    // else the program's window active at that moment.
     void show_modal();
     // Unloads the form: runs its unload procedure and discards the widgets.
     void close();
@@ -75,9 +74,6 @@ class form : public QObject {
     virtual void unload_procedure() {}
     // The user closed the window from its title bar.
     virtual void close_box_procedure() { close(); }
-    // The loaded window this one is kept above while shown, or null. Never
-    // loads anything.
-    virtual QWidget* kept_above() const { return nullptr; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -86,12 +82,14 @@ class form : public QObject {
   private:
     void discard_widget();
     void declare_transient(QWidget* parent);
+    // The loaded window this one is kept above, or null; never loads it.
+    QWidget* kept_above() const { return above_ ? above_->loaded_window() : nullptr; }
 
     enum class state { unloaded, loading, loaded, unloading };
 
     program& owner_;
     QString name_;
-    window_role role_;
+    const form* above_;
     state state_ = state::unloaded;
     QPointer<QWidget> widget_;
     QEventLoop* modal_loop_ = nullptr;

@@ -1,23 +1,16 @@
-#include "answer_form.h"
+#include "viewers/answer_form.h"
 
-#include "app_windows.h"
-#include "centre_form.h"
 #include "design.h"
-#include "quest_form.h"
+#include "shell/centre_form.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace examdeck {
 
-answer_form::answer_form(forms::program& owner)
-    : designed_form(owner, QStringLiteral("theanswer"), forms::window_role::secondary)
+answer_form::answer_form(forms::program& owner, const forms::form& quest)
+    : designed_form(owner, QStringLiteral("theanswer"), &quest)
 {
-}
-
-QWidget* answer_form::kept_above() const
-{
-    return windows().quest ? windows().quest->loaded_window() : nullptr;
 }
 
 QWidget* answer_form::build()

@@ -19,7 +19,8 @@ class answer_form : public forms::designed_form<answer_controls> {
     Q_OBJECT
 
   public:
-    explicit answer_form(forms::program& owner);
+    // Kept above the quiz window (a hint to the window system only).
+    answer_form(forms::program& owner, const forms::form& quest);
 
     // Loads the window afresh, puts the text in, centres it, shows it
     // modally until the user closes it, and unloads it.
@@ -27,8 +28,6 @@ class answer_form : public forms::designed_form<answer_controls> {
 
   protected:
     QWidget* build() override;
-    // Kept above the quiz window.
-    QWidget* kept_above() const override;
 };
 
 } // namespace examdeck

@@ -1,24 +1,17 @@
-#include "diagram_form.h"
+#include "viewers/diagram_form.h"
 
-#include "app_windows.h"
-#include "attachment_file.h"
 #include "design.h"
 #include "picture_loader.h"
-#include "quest_form.h"
+#include "viewers/attachment_file.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace examdeck {
 
-diagram_form::diagram_form(forms::program& owner)
-    : designed_form(owner, QStringLiteral("Diagram"), forms::window_role::secondary)
+diagram_form::diagram_form(forms::program& owner, const forms::form& quest)
+    : designed_form(owner, QStringLiteral("Diagram"), &quest)
 {
-}
-
-QWidget* diagram_form::kept_above() const
-{
-    return windows().quest ? windows().quest->loaded_window() : nullptr;
 }
 
 QWidget* diagram_form::build()

@@ -19,7 +19,8 @@ class diagram_form : public forms::designed_form<diagram_controls> {
     Q_OBJECT
 
   public:
-    explicit diagram_form(forms::program& owner);
+    // Kept above the quiz window (a hint to the window system only).
+    diagram_form(forms::program& owner, const forms::form& quest);
 
     // Shows the picture in the named file. A name that is not an ordinary
     // file does nothing; a file that can't be read or decoded does nothing
@@ -28,8 +29,6 @@ class diagram_form : public forms::designed_form<diagram_controls> {
 
   protected:
     QWidget* build() override;
-    // Kept above the quiz window.
-    QWidget* kept_above() const override;
 };
 
 } // namespace examdeck

@@ -1,24 +1,17 @@
-#include "exhibit_form.h"
+#include "viewers/exhibit_form.h"
 
-#include "app_windows.h"
-#include "attachment_file.h"
-#include "centre_form.h"
 #include "design.h"
-#include "quest_form.h"
+#include "shell/centre_form.h"
+#include "viewers/attachment_file.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace examdeck {
 
-exhibit_form::exhibit_form(forms::program& owner)
-    : designed_form(owner, QStringLiteral("Exhibit"), forms::window_role::secondary)
+exhibit_form::exhibit_form(forms::program& owner, const forms::form& quest)
+    : designed_form(owner, QStringLiteral("Exhibit"), &quest)
 {
-}
-
-QWidget* exhibit_form::kept_above() const
-{
-    return windows().quest ? windows().quest->loaded_window() : nullptr;
 }
 
 QWidget* exhibit_form::build()

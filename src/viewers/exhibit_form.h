@@ -19,7 +19,8 @@ class exhibit_form : public forms::designed_form<exhibit_controls> {
     Q_OBJECT
 
   public:
-    explicit exhibit_form(forms::program& owner);
+    // Kept above the quiz window (a hint to the window system only).
+    exhibit_form(forms::program& owner, const forms::form& quest);
 
     // Shows the text of the named file. A name that is not an ordinary file,
     // or a file that can't be read, does nothing.
@@ -27,8 +28,6 @@ class exhibit_form : public forms::designed_form<exhibit_controls> {
 
   protected:
     QWidget* build() override;
-    // Kept above the quiz window.
-    QWidget* kept_above() const override;
 };
 
 } // namespace examdeck
