@@ -24,6 +24,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 using namespace examdeck;
 using namespace examdeck::testing;
 
@@ -195,6 +197,28 @@ class on_first_modal : public QObject {
     QTimer timer_;
 };
 
+// With EXAMDECK_SCREENSHOT set, saves the screen (or, where the X server
+// cannot show its root window, the modal window with its frame) as
+// EXAMDECK_SCREENSHOT-n.png, and says which actions the window manager allows
+// on the modal window.
+void keep_a_picture(QWidget* modal, int n)
+{
+    const QString stem = qEnvironmentVariable("EXAMDECK_SCREENSHOT");
+    if (stem.isEmpty())
+        return;
+    QApplication::processEvents();
+    const QString file = stem + QStringLiteral("-%1.png").arg(n);
+    if (QProcess::execute(QStringLiteral("import"),
+                          {QStringLiteral("-window"), QStringLiteral("root"), file}) != 0)
+        QProcess::execute(QStringLiteral("import"),
+                          {QStringLiteral("-frame"), QStringLiteral("-window"),
+                           QString::number(modal->winId()), file});
+    std::printf("%s", qPrintable(run_tool(QStringLiteral("xprop"),
+                                          {QStringLiteral("-id"), QString::number(modal->winId()),
+                                           QStringLiteral("_NET_WM_ALLOWED_ACTIONS"),
+                                           QStringLiteral("WM_TRANSIENT_FOR")})));
+}
+
 int stacking_place(WId window)
 {
     return x_property(QStringLiteral("_NET_CLIENT_LIST_STACKING")).indexOf(quint32(window));
@@ -249,11 +273,7 @@ TEST_F(on_a_desktop, a_modal_window_stays_above_the_quiz_window_and_keeps_the_ke
             EXPECT_EQ(x_property(QStringLiteral("_NET_ACTIVE_WINDOW")),
                       QList<quint32>{quint32(modal->winId())})
                 << "the modal window lost the keyboard";
-            if (!qEnvironmentVariableIsEmpty("EXAMDECK_SCREENSHOT"))
-                QProcess::execute(QStringLiteral("import"),
-                                  {QStringLiteral("-window"), QStringLiteral("root"),
-                                   qEnvironmentVariable("EXAMDECK_SCREENSHOT") +
-                                       QStringLiteral("-%1.png").arg(r.answer_window ? 1 : 2)});
+            keep_a_picture(modal, r.answer_window ? 1 : 2);
             input.press_return();
             closed_by_the_key = wait_until([&] { return !modal->isVisible(); });
         });

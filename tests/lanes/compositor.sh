@@ -36,7 +36,7 @@ if [ "${1:-}" != --inside-session ]; then
     chmod 700 "$runtime"
     status=0
     "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$runtime" XDG_RUNTIME_DIR="$runtime" \
-        GSETTINGS_BACKEND=memory LANG=C.UTF-8 \
+        GSETTINGS_BACKEND=memory LANG=C.UTF-8 EXAMDECK_SCREENSHOT="${EXAMDECK_SCREENSHOT:-}" \
         dbus-run-session -- "$0" --inside-session "$build" "$source_dir" || status=$?
     exit $status
 fi
