@@ -94,6 +94,8 @@ void form::show_modal()
     QWidget* w = window();
     if (!w)
         return;
+    if (w->windowType() != Qt::Dialog && !w->isVisible())
+        make_secondary(w);
     QWidget* blocked = kept_above();
     if (!blocked)
         blocked = QApplication::activeWindow();

@@ -33,11 +33,13 @@ void click(QWidget* widget)
     // is not active makes it active first, as the window manager does.
     QApplication::processEvents();
     QWidget* window = widget->window();
-    if (window->isVisible() && !window->isActiveWindow()) {
+    // (Qt counts a window kept above the active one as active too, before
+    // the window manager has made it so: ask which one is.)
+    if (window->isVisible() && QApplication::activeWindow() != window) {
         window->activateWindow();
         // A window that stays inactive (a modal one is open) still takes the
         // click, as Qt delivers it.
-        (void)QTest::qWaitForWindowActive(window, 1000);
+        (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 1000);
     }
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
