@@ -29,6 +29,7 @@ QWidget* exhibit_form::build()
     QWidget::setTabOrder(c->Text1, c->Command1);
     forms::pass_focus(c->Text1, c->Command1);
     connect(c->Command1, &QPushButton::clicked, this, &exhibit_form::hide);
+    forms::close_on_escape(w, c->Command1);
     ui_ = std::move(c);
     return w;
 }
@@ -40,8 +41,9 @@ void exhibit_form::open_text(const QString& file)
     const auto bytes = read_attachment(file);
     if (!bytes)
         return;
-    show();
+    // Centred before it is shown, so that it appears in its place at once.
     centre_form(*this);
+    show();
     ui().Text1->clear();
     ui().Text1->setPlainText(exhibit_text(*bytes));
 }
