@@ -4,7 +4,9 @@
 // clang-format off
 namespace examdeck {
 
-const bank_entry questions_177_228[52] = {
+namespace {
+
+const bank_entry written[] = {
     {   // 177
         .question_text = u"Type the global configuration command that enables IP RIP on the router and enters router configuration mode for it.",
         .explanation = u"The router rip command starts RIP and enters router configuration mode for it.\r\n"
@@ -259,7 +261,7 @@ const bank_entry questions_177_228[52] = {
         .choices = {{0, u"blocking"}, {0, u"listening"}, {0, u"forwarding"}, {1, u"learning"}, {0, u"disabled"}, {0, u"discarding"}},
     },
     {   // 212
-        .question_text = u"Which bridge becomes the root bridge of a spanning tree?",
+        .question_text = u"Who is root?",
         .explanation = u"The bridge ID is the bridge priority followed by a MAC address, and the lowest ID wins the root election.\r\n"
                        u"With equal priorities the bridge with the lowest MAC address becomes the root.",
         .question_type = multi_answer,
@@ -268,7 +270,7 @@ const bank_entry questions_177_228[52] = {
                     {0, u"The bridge with the most active ports"}},
     },
     {   // 213
-        .question_text = u"What is BGP?",
+        .question_text = u"Which four statements describe BGP?",
         .question_type = multi_answer,
         .choices = {{1, u"An exterior gateway protocol used between autonomous systems"},
                     {1, u"A path-vector routing protocol"},
@@ -395,6 +397,11 @@ const bank_entry questions_177_228[52] = {
                     {1, u"No frame-relay map command is needed to reach the far end"}},
     },
 };
+
+} // namespace
+
+static_assert(std::size(written) == block_size[3], "questions 177 to 228");
+constinit const std::span<const bank_entry> questions_177_228{written};
 
 } // namespace examdeck
 // clang-format on
