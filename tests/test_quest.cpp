@@ -238,7 +238,10 @@ TEST_F(quiz_window, text_grows_with_the_window_by_the_smaller_ratio_and_stays_le
     }
     // Maximised, where the window system can do it.
     w->showMaximized();
-    if (wait_for([&] { return w->size() != design; }, 2000)) {
+    // (On a real desktop the last resize may still be on its way: wait for
+    // the window to be larger than its design both ways.)
+    if (wait_for([&] { return w->width() > design.width() && w->height() > design.height(); },
+                 2000)) {
         const double scale =
             std::min(w->width() / double(design.width()), w->height() / double(design.height()));
         const double q1 = get(QStringLiteral("Q1"))->font().pointSizeF();
