@@ -32,6 +32,13 @@ inline double to_twips(int pixels)
 // it, so that the focus always rests on target.
 void pass_focus(QWidget* from, QWidget* target);
 
+// Makes a screen reader present the control that has the keyboard focus
+// afresh, with its name and description, as if the focus had just arrived
+// there: readers do not present a control again when it keeps the focus and
+// only its description changes. Does nothing unless the control has the
+// focus in the active window.
+void present_focus_again(QWidget* control);
+
 // Sets the keyboard order of the controls, first to last.
 void set_tab_order(const std::vector<QWidget*>& controls);
 

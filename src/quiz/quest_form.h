@@ -75,6 +75,8 @@ class quest_form : public forms::designed_form<quest_controls> {
 
   private:
     void set_gauge();
+    // Tells a screen reader about the question now shown.
+    void announce_question();
 };
 
 } // namespace examdeck
