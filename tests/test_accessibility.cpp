@@ -69,16 +69,52 @@ TEST(keyboard, every_window_tabs_in_its_designed_order)
     a.theanswer.close();
 }
 
-TEST(keyboard, the_quiz_window_reaches_every_choice_and_button)
+TEST(keyboard, tab_and_shift_tab_reach_every_toggle_and_button_in_reading_order)
 {
     program_run run;
     run.start_quiz(in_bank_order());
-    // Record 1 is a multiple-choice question with six choices.
-    ASSERT_EQ(count_choices(quiz_state.current_question), 6);
-    const QStringList order =
-        tab_order(control(run.the_app().quest, QStringLiteral("QChoice_1")), 15);
-    EXPECT_EQ(order.mid(0, 4), (QStringList{"QChoice_1", "abox_1", "QChoice_2", "abox_2"}));
-    EXPECT_EQ(order.mid(12, 3), (QStringList{"NextButton", "quitquiz", "Q1"}));
+    QWidget* quest = run.the_app().quest.loaded_window();
+    quest->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(quest));
+    // Presses the key on whatever has the focus, n times, and says where
+    // the focus landed each time.
+    auto press = [&](Qt::KeyboardModifiers modifiers, int n) {
+        QStringList landed;
+        for (int i = 0; i < n; ++i) {
+            QTest::keyClick(quest->focusWidget(), Qt::Key_Tab, modifiers);
+            landed << quest->focusWidget()->objectName();
+        }
+        return landed;
+    };
+    // Record 1: six choices and no attachment.
+    ASSERT_EQ(quiz_state.current_index, 1);
+    ASSERT_EQ(quest->focusWidget()->objectName(), QStringLiteral("NextButton"));
+    const QStringList forward{"QChoice_1", "QChoice_2", "QChoice_3", "QChoice_4",
+                              "QChoice_5", "QChoice_6", "quitquiz",  "NextButton"};
+    EXPECT_EQ(press(Qt::NoModifier, 8), forward);
+    QStringList backward(forward.rbegin() + 1, forward.rend());
+    backward << QStringLiteral("NextButton");
+    EXPECT_EQ(press(Qt::ShiftModifier, 8), backward);
+
+    // Record 13: four choices, a diagram and an exhibit.
+    for (int i = 1; i < 4; ++i)
+        run.answer_right();
+    ASSERT_EQ(quiz_state.current_index, 13);
+    ASSERT_EQ(count_choices(quiz_state.current_question), 4);
+    EXPECT_EQ(press(Qt::NoModifier, 8),
+              (QStringList{"QChoice_1", "QChoice_2", "QChoice_3", "QChoice_4", "diagrambutton_1",
+                           "exhibitbutton_1", "quitquiz", "NextButton"}));
+
+    // A typed answer: the typing box is a stop, the hidden toggles are not.
+    while (!is_fill_in(quiz_state.current_question.question_type))
+        run.answer_right();
+    ASSERT_EQ(quiz_state.current_index, 25); // with a diagram
+    ASSERT_EQ(quest->focusWidget()->objectName(), QStringLiteral("abox_1"));
+    EXPECT_EQ(press(Qt::NoModifier, 4),
+              (QStringList{"diagrambutton_1", "quitquiz", "NextButton", "abox_1"}));
+    // A click into the question box still sends the focus to NEXT.
+    click(control(run.the_app().quest, QStringLiteral("Q1")));
+    EXPECT_EQ(quest->focusWidget()->objectName(), QStringLiteral("NextButton"));
 }
 
 TEST(screen_reader, reads_the_question_the_choices_and_the_score)

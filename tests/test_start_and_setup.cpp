@@ -22,12 +22,10 @@ using namespace examdeck::testing;
 
 namespace {
 
-QPoint centred_on_screen(QWidget* w)
+void expect_centred(QWidget* w)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = w->frameGeometry().size();
-    return {forms::to_pixels(centred_position(screen.width() * 15.0f, outer.width() * 15.0f, 0)),
-            forms::to_pixels(centred_position(screen.height() * 15.0f, outer.height() * 15.0f, 0))};
+    const QRect outer = outer_rect(w);
+    EXPECT_EQ(outer.topLeft(), centred_corner(outer.size()));
 }
 
 void expect_start_window_as_after_start_up(program_run& run)
@@ -41,7 +39,7 @@ void expect_start_window_as_after_start_up(program_run& run)
               QStringLiteral("Korvex Quiz 1.3"));
     EXPECT_EQ(control<QLineEdit>(welcome, QStringLiteral("author_name2"))->text(), bank_author);
     EXPECT_EQ(w->focusWidget(), control(welcome, QStringLiteral("Start_Quiz")));
-    EXPECT_EQ(w->frameGeometry().topLeft(), centred_on_screen(w));
+    expect_centred(w);
     EXPECT_EQ(quiz_state.questions_per_quiz, 57);
 }
 
@@ -99,7 +97,7 @@ TEST(setup_window, agree_shows_it_centred_with_defaults_and_hides_the_start_wind
     QWidget* w = setup.loaded_window();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Start the QUIZ"));
-    EXPECT_EQ(w->frameGeometry().topLeft(), centred_on_screen(w));
+    expect_centred(w);
     EXPECT_EQ(w->focusWidget(), control(setup, QStringLiteral("Command1")));
     EXPECT_TRUE(control<QRadioButton>(setup, QStringLiteral("which_quiz_1"))->isChecked());
     EXPECT_TRUE(control<QCheckBox>(setup, QStringLiteral("answer_when_wrong"))->isChecked());
@@ -185,8 +183,7 @@ TEST_P(start_the_quiz, takes_the_options_and_opens_the_quiz_window)
         control<QCheckBox>(a.pick_a_quiz, QStringLiteral("answer_when_right"))->isChecked());
     ASSERT_TRUE(a.quest.is_loaded());
     EXPECT_TRUE(a.quest.loaded_window()->isVisible());
-    EXPECT_EQ(a.quest.loaded_window()->frameGeometry().topLeft(),
-              centred_on_screen(a.quest.loaded_window()));
+    expect_centred(a.quest.loaded_window());
 
     std::set<int> order;
     for (int i = 1; i <= 57; ++i)

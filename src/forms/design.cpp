@@ -1,11 +1,14 @@
 #include "design.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace examdeck::forms {
@@ -87,6 +90,36 @@ void set_tab_order(const std::vector<QWidget*>& controls)
         QWidget::setTabOrder(controls[i], controls[i + 1]);
 }
 
+namespace {
+
+class escape_closer : public QObject {
+  public:
+    escape_closer(QWidget* window, QAbstractButton* button) : QObject(window), button_(button) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // Key presses that no control of the window took reach the window.
+        if (event->type() == QEvent::KeyPress && button_) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                button_->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    QPointer<QAbstractButton> button_;
+};
+
+} // namespace
+
+void close_on_escape(QWidget* window, QAbstractButton* close_button)
+{
+    window->installEventFilter(new escape_closer(window, close_button));
+}
+
 void map_design_fonts()
 {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
@@ -145,10 +178,10 @@ twips_layout::twips_layout(QWidget* window, QSizeF inner_design_size, bool propo
 
 void twips_layout::add(QWidget* control, const QRectF& twips)
 {
-    controls_[control] = twips;
+    placed& where = controls_[control] = placed{twips, std::nullopt};
     QObject::connect(control, &QObject::destroyed, this,
                      [this, control] { controls_.erase(control); });
-    apply(control, twips);
+    apply(control, where);
 }
 
 void twips_layout::set_height(QWidget* control, double height)
@@ -156,7 +189,7 @@ void twips_layout::set_height(QWidget* control, double height)
     const auto it = controls_.find(control);
     if (it == controls_.end())
         return;
-    it->second.setHeight(height / scale_y());
+    it->second.twips.setHeight(height / scale_y());
     apply(control, it->second);
 }
 
@@ -165,7 +198,12 @@ double twips_layout::current_height(const QWidget* control) const
     const auto it = controls_.find(const_cast<QWidget*>(control));
     if (it == controls_.end())
         return 0;
-    return it->second.height() * scale_y();
+    return it->second.twips.height() * scale_y();
+}
+
+double twips_layout::font_scale() const
+{
+    return std::min(scale_x(), scale_y());
 }
 
 double twips_layout::scale_x() const
@@ -180,8 +218,26 @@ double twips_layout::scale_y() const
                                                   : 1.0;
 }
 
-void twips_layout::apply(QWidget* control, const QRectF& twips) const
+namespace {
+
+// Below this a scaled font is no longer legible; a smaller window keeps it.
+constexpr double smallest_points = 6.0;
+
+QFont scaled_font(QFont font, double scale)
 {
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(
+            std::max(font.pointSizeF() * scale, std::min(font.pointSizeF(), smallest_points)));
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * scale))));
+    return font;
+}
+
+} // namespace
+
+void twips_layout::apply(QWidget* control, placed& where) const
+{
+    const QRectF& twips = where.twips;
     const double sx = scale_x();
     const double sy = scale_y();
     // Edges are rounded, not sizes, so that neighbours meet exactly.
@@ -190,12 +246,26 @@ void twips_layout::apply(QWidget* control, const QRectF& twips) const
     const int right = to_pixels(twips.right() * sx);
     const int bottom = to_pixels(twips.bottom() * sy);
     control->setGeometry(left, top, right - left, bottom - top);
+
+    if (!proportional_)
+        return;
+    // The design font is taken when the control is first scaled: fonts are
+    // set when a window is built, at its design size.
+    const double scale = font_scale();
+    if (!where.design_font) {
+        if (std::abs(scale - 1.0) < 1e-9)
+            return;
+        where.design_font = control->font();
+    }
+    const QFont wanted = scaled_font(*where.design_font, scale);
+    if (control->font() != wanted)
+        control->setFont(wanted);
 }
 
-void twips_layout::apply_all() const
+void twips_layout::apply_all()
 {
-    for (const auto& [control, twips] : controls_)
-        apply(control, twips);
+    for (auto& [control, where] : controls_)
+        apply(control, where);
 }
 
 bool twips_layout::eventFilter(QObject* watched, QEvent* event)

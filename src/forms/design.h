@@ -9,9 +9,11 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+class QAbstractButton;
 class QWidget;
 
 namespace examdeck::forms {
@@ -42,6 +44,10 @@ void present_focus_again(QWidget* control);
 // Sets the keyboard order of the controls, first to last.
 void set_tab_order(const std::vector<QWidget*>& controls);
 
+// Escape anywhere in the window presses its close button, as a user of a
+// secondary window expects.
+void close_on_escape(QWidget* window, QAbstractButton* close_button);
+
 // Maps the fonts the designs name to installed ones with the same metrics.
 // Call once, after the application object exists.
 void map_design_fonts();
@@ -61,9 +67,12 @@ enum class border { sizable, fixed_dialog };
 QWidget* design_window(const QString& caption, double width, double height, border kind);
 
 // Keeps every registered control at its design geometry, in proportion to
-// the window's inner size. With a fixed window it simply places them.
-// Geometry that code changes at run time goes through set_height, in design
-// units, so that a later resize scales it instead of restoring the design.
+// the window's inner size, and its font in proportion too (by the smaller of
+// the two ratios, so that text grows with a larger window and stays as
+// legible as it can in a smaller one). With a fixed window it simply places
+// them. Geometry that code changes at run time goes through set_height, in
+// design units, so that a later resize scales it instead of restoring the
+// design.
 class twips_layout : public QObject {
   public:
     twips_layout(QWidget* window, QSizeF inner_design_size, bool proportional = true);
@@ -81,18 +90,26 @@ class twips_layout : public QObject {
     // The control's height now, in twips of the window as it is sized now.
     double current_height(const QWidget* control) const;
 
+    // The ratio by which the fonts of the controls are scaled now.
+    double font_scale() const;
+
   private:
+    struct placed {
+        QRectF twips;
+        // The font the control had at its design size, once it is scaled.
+        std::optional<QFont> design_font;
+    };
     void add(QWidget* control, const QRectF& twips);
     double scale_x() const;
     double scale_y() const;
-    void apply(QWidget* control, const QRectF& twips) const;
-    void apply_all() const;
+    void apply(QWidget* control, placed& where) const;
+    void apply_all();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QWidget* window_;
     QSizeF design_;
     bool proportional_;
-    std::unordered_map<QWidget*, QRectF> controls_;
+    std::unordered_map<QWidget*, placed> controls_;
 };
 
 } // namespace examdeck::forms

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace examdeck {
 
@@ -24,6 +25,8 @@ namespace {
 
 constexpr double design_width = 9435;
 constexpr double design_height = 6345;
+// Pixels between a choice box's edge and its text.
+constexpr qreal choice_text_margin = 1;
 
 QFrame* coloured_box(QWidget* parent, QColor colour)
 {
@@ -103,6 +106,9 @@ QWidget* quest_form::build()
     c->Q1->setFont(forms::design_font("MS Sans Serif", 12));
     c->Q1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     c->Q1->setTabChangesFocus(true);
+    // A click can still put the focus there (and the box passes it on to
+    // NEXT); Tab leaves the box out, so that it never bounces Tab back.
+    c->Q1->setFocusPolicy(Qt::ClickFocus);
     c->Q1->installEventFilter(this);
 
     for (int i = 1; i <= 6; ++i) {
@@ -117,6 +123,12 @@ QWidget* quest_form::build()
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setTabChangesFocus(true);
         box->setReadOnly(i != 1);
+        // The design's font fits two lines into the box only without the
+        // text editor's usual inner margin.
+        box->document()->setDocumentMargin(choice_text_margin);
+        // A choice's text is reached with its toggle; only the typing box
+        // of a typed answer is a stop of its own (see show_quest).
+        box->setFocusPolicy(Qt::ClickFocus);
         set_bordered(box, false);
     }
 
@@ -166,15 +178,13 @@ QWidget* quest_form::build()
         button(QStringLiteral("&NEXT ->"), QStringLiteral("NextButton"), 6720, 5520, 1815, 615);
     c->NextButton->setFont(forms::design_font("MS Sans Serif", 8.25, true));
 
-    // Keyboard order: each toggle with its choice, then NEXT and the other
-    // buttons.
-    std::vector<QWidget*> order;
-    for (int i = 1; i <= 6; ++i)
-        order.insert(order.end(), {c->QChoice(i), c->abox(i)});
-    order.insert(order.end(), {c->NextButton, c->quitquiz, c->cluebutton});
+    // Keyboard order is reading order: the toggles (or the typing box) top
+    // to bottom, the row of attachment buttons, then Quit Test and NEXT.
+    std::vector<QWidget*> order(c->QChoice.begin(), c->QChoice.end());
+    order.insert(order.end(), {c->abox(1), c->cluebutton});
     order.insert(order.end(), c->diagrambutton.begin(), c->diagrambutton.end());
     order.insert(order.end(), c->exhibitbutton.begin(), c->exhibitbutton.end());
-    order.push_back(c->Q1);
+    order.insert(order.end(), {c->quitquiz, c->NextButton});
     forms::set_tab_order(order);
 
     describe_for_screen_readers(*c);
@@ -266,6 +276,7 @@ void quest_form::show_quest()
     if (!is_empty_text(q.clue_text))
         c.cluebutton->show();
     set_bordered(c.abox(1), false);
+    c.abox(1)->setFocusPolicy(Qt::ClickFocus);
     c.abox(1)->setAccessibleName(QStringLiteral("Text of choice A"));
     c.typestuff->hide();
 
@@ -286,6 +297,7 @@ void quest_form::show_quest()
             c.QChoice(i)->hide();
         }
         set_bordered(c.abox(1), true);
+        c.abox(1)->setFocusPolicy(Qt::StrongFocus);
         c.typestuff->show();
         c.abox(1)->show();
         c.abox(1)->clear();

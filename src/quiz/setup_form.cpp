@@ -106,9 +106,11 @@ void setup_form::Command1_Click()
     // Closing the start window closes this window too; the procedure goes on.
     windows().Welcome->close();
 
+    // Centred before it is shown, so that it appears in its place at once
+    // instead of jumping there.
     quest_form& quest = *windows().quest;
-    quest.show();
     centre_form(quest);
+    quest.show();
     quest.loaded_window()->repaint();
 
     const int count = quiz_state.questions_per_quiz;

@@ -1,11 +1,11 @@
 #include "centre_form.h"
 
 #include "design.h"
+#include "window_frame.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <cmath>
 
 namespace examdeck {
 
@@ -22,10 +22,11 @@ void centre_form(forms::form& window, float x_offset, float y_offset)
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // A window that has never been shown learns its frame from the window
-    // system once it exists there.
-    w->winId();
-    const QSize outer = w->frameGeometry().size();
+    // The outer size is the inner size and the frame of the window manager,
+    // known even before the window first appears.
+    const QMargins frame = forms::frame_extents(w);
+    const QSize inner = w->size();
+    const QSize outer = inner.grownBy(frame);
     const QSize area = screen->geometry().size();
     const float left =
         centred_position(static_cast<float>(forms::to_twips(area.width())),
@@ -33,7 +34,11 @@ void centre_form(forms::form& window, float x_offset, float y_offset)
     const float top =
         centred_position(static_cast<float>(forms::to_twips(area.height())),
                          static_cast<float>(forms::to_twips(outer.height())), y_offset);
-    w->move(screen->geometry().topLeft() + QPoint(forms::to_pixels(left), forms::to_pixels(top)));
+    const QPoint outer_corner =
+        screen->geometry().topLeft() + QPoint(forms::to_pixels(left), forms::to_pixels(top));
+    // Placing the inner area, which the window manager then frames, puts the
+    // frame exactly there whether or not the window has been shown before.
+    w->setGeometry(QRect(outer_corner + QPoint(frame.left(), frame.top()), inner));
 }
 
 } // namespace examdeck

@@ -35,6 +35,7 @@ QWidget* answer_form::build()
     QWidget::setTabOrder(c->Closeb, c->Text1);
     forms::pass_focus(c->Text1, c->Closeb);
     connect(c->Closeb, &QPushButton::clicked, this, &answer_form::hide);
+    forms::close_on_escape(w, c->Closeb);
     ui_ = std::move(c);
     return w;
 }

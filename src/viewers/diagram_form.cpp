@@ -25,6 +25,7 @@ QWidget* diagram_form::build()
     c->Image1->setScaledContents(true);
     c->Image1->setAccessibleName(QStringLiteral("Diagram picture"));
     connect(c->Command1, &QPushButton::clicked, this, &diagram_form::hide);
+    forms::close_on_escape(w, c->Command1);
     ui_ = std::move(c);
     return w;
 }

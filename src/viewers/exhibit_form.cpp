@@ -29,6 +29,7 @@ QWidget* exhibit_form::build()
     QWidget::setTabOrder(c->Text1, c->Command1);
     forms::pass_focus(c->Text1, c->Command1);
     connect(c->Command1, &QPushButton::clicked, this, &exhibit_form::hide);
+    forms::close_on_escape(w, c->Command1);
     ui_ = std::move(c);
     return w;
 }
@@ -45,8 +46,9 @@ void exhibit_form::open_text(const QString& file)
     // this description when the window opens, or again when a new text
     // replaces the old one.
     ui().Command1->setAccessibleDescription(QStringLiteral("Exhibit text follows. ") + text);
-    show();
+    // Centred before it is shown, so that it appears in its place at once.
     centre_form(*this);
+    show();
     ui().Text1->clear();
     ui().Text1->setPlainText(text);
     forms::present_focus_again(ui().Command1);

@@ -1,6 +1,9 @@
 #include "harness.h"
 
 #include "answer_form.h"
+#include "centre_form.h"
+#include "design.h"
+#include "desktop.h"
 #include "quiz_rules.h"
 #include "shell/app_windows.h"
 #include "toggle_button.h"
@@ -14,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 namespace examdeck::testing {
@@ -26,8 +30,16 @@ void click(QWidget* widget)
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
         widget = area->viewport();
     // Time passes between two clicks of a user: pending events (window
-    // activation among them) are handled first.
+    // activation among them) are handled first. A click into a window that
+    // is not active makes it active first, as the window manager does.
     QApplication::processEvents();
+    QWidget* window = widget->window();
+    if (window->isVisible() && !window->isActiveWindow()) {
+        window->activateWindow();
+        // A window that stays inactive (a modal one is open) still takes the
+        // click, as Qt delivers it.
+        (void)QTest::qWaitForWindowActive(window, 1000);
+    }
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
@@ -168,6 +180,24 @@ void program_run::answer_wrong()
 void program_run::next()
 {
     click(control(app_->quest, QStringLiteral("NextButton")));
+}
+
+QRect outer_rect(QWidget* window)
+{
+    if (on_real_desktop())
+        return wait_until_framed(window);
+    return window->frameGeometry();
+}
+
+QPoint centred_corner(QSize outer)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    auto along = [](int screen_px, int outer_px) {
+        return forms::to_pixels(centred_position(static_cast<float>(forms::to_twips(screen_px)),
+                                                 static_cast<float>(forms::to_twips(outer_px)), 0));
+    };
+    return screen.topLeft() +
+           QPoint(along(screen.width(), outer.width()), along(screen.height(), outer.height()));
 }
 
 int live_windows_named(const QString& name)

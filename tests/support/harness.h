@@ -95,6 +95,13 @@ class program_run {
     std::unique_ptr<app> app_;
 };
 
+// The outer rectangle of a shown window: on a real desktop as the window
+// manager framed it (waiting until it has), elsewhere as Qt knows it.
+QRect outer_rect(QWidget* window);
+// Where the design's arithmetic puts the outer corner of a window of this
+// outer size: the middle of the primary screen.
+QPoint centred_corner(QSize outer);
+
 // The number of live top-level widgets that belong to the program's windows.
 int live_windows_named(const QString& name);
 

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs a command on a private X server (Xvfb, 1280 x 1024) with the openbox
+# window manager, then stops both by their process ids. The display number is
+# the first free one from 40 on; the command finds it in DISPLAY.
+#   tests/lanes/with_desktop.sh COMMAND [ARGS...]
+set -euo pipefail
+
+for n in $(seq 40 99); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=:$n; break; }
+done
+[ -n "${display:-}" ] || { echo "with_desktop: no free display number" >&2; exit 1; }
+
+pids=()
+stop() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+}
+trap stop EXIT
+
+Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+xdpyinfo >/dev/null 2>&1 || { echo "with_desktop: Xvfb did not start on $display" >&2; exit 1; }
+
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+# The window manager is ready once it has announced itself on the root window.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+    { echo "with_desktop: openbox did not start" >&2; exit 1; }
+
+export QT_QPA_PLATFORM=xcb
+"$@"

@@ -1,0 +1,140 @@
+#include "desktop.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTest>
+#include <QWidget>
+#include <cstdlib>
+#include <stdexcept>
+#include <xcb/xcb.h>
+
+namespace examdeck::testing {
+
+namespace {
+
+xcb_connection_t* x_connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    auto* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return a;
+}
+
+void run_xdotool(const QStringList& arguments)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    if (!xdotool.waitForFinished(10000) || xdotool.exitCode() != 0)
+        throw std::runtime_error("xdotool failed: " + arguments.join(u' ').toStdString());
+}
+
+} // namespace
+
+bool on_real_desktop()
+{
+    xcb_connection_t* c = x_connection();
+    if (!c)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
+        nullptr);
+    const bool managed = reply && xcb_get_property_value_length(reply) == 4;
+    std::free(reply);
+    return managed;
+}
+
+QRect outer_frame(QWidget* window)
+{
+    xcb_connection_t* c = x_connection();
+    if (!c || !window || !window->isVisible())
+        return {};
+    // The window manager's frame is the ancestor of the window that is a
+    // child of the root window.
+    xcb_window_t w = static_cast<xcb_window_t>(window->winId());
+    for (;;) {
+        auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        if (!tree)
+            return {};
+        const xcb_window_t parent = tree->parent;
+        const xcb_window_t root = tree->root;
+        std::free(tree);
+        if (parent == root)
+            break;
+        w = parent;
+    }
+    auto* attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    auto* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+    if (!geometry || !viewable) {
+        std::free(geometry);
+        return {};
+    }
+    const int border = geometry->border_width;
+    const QRect frame(geometry->x, geometry->y, geometry->width + 2 * border,
+                      geometry->height + 2 * border);
+    std::free(geometry);
+    // An unframed window (no window manager) is its own outer rectangle.
+    return frame;
+}
+
+bool wait_for(const std::function<bool()>& done, int ms)
+{
+    return QTest::qWaitFor(done, ms);
+}
+
+QRect wait_until_framed(QWidget* window)
+{
+    QRect first;
+    wait_for([&] {
+        first = outer_frame(window);
+        // Framed: the frame is larger than the window it holds.
+        return first.isValid() && first.height() > window->height();
+    });
+    return first;
+}
+
+void press_keys(const QStringList& keys)
+{
+    if (keys.isEmpty())
+        return;
+    run_xdotool(
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} + keys);
+}
+
+void type_keys(const QString& text)
+{
+    run_xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
+struct focus_recorder::impl {
+    QMetaObject::Connection connection;
+};
+
+focus_recorder::focus_recorder() : impl_(new impl)
+{
+    impl_->connection =
+        QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
+            if (now)
+                landed << now->objectName();
+        });
+}
+
+focus_recorder::~focus_recorder()
+{
+    QObject::disconnect(impl_->connection);
+    delete impl_;
+}
+
+} // namespace examdeck::testing

@@ -1,0 +1,55 @@
+#pragma once
+
+// What only a real desktop shows: the frames a window manager draws, and
+// keys that go through the X server to whichever window has its focus.
+// Tests that need them skip themselves elsewhere (Qt's offscreen platform).
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace examdeck::testing {
+
+// True on an X server with a running window manager.
+bool on_real_desktop();
+
+#define SKIP_UNLESS_ON_A_REAL_DESKTOP()                                                            \
+    do {                                                                                           \
+        if (!::examdeck::testing::on_real_desktop())                                               \
+            GTEST_SKIP() << "needs an X server with a window manager";                             \
+    } while (false)
+
+// The outer rectangle of a top-level window as the window manager framed it
+// on the screen; empty while the window is not framed and mapped.
+QRect outer_frame(QWidget* window);
+
+// Waits (handling events) until the window is framed, mapped and shown on
+// the screen, and returns the first outer rectangle seen then.
+QRect wait_until_framed(QWidget* window);
+
+// Waits, handling events, until done() holds or the time is up.
+bool wait_for(const std::function<bool()>& done, int ms = 5000);
+
+// Presses keys on the X server's keyboard (xdotool key names, such as "Tab",
+// "shift+Tab", "space", "alt+n", "Return"), one after another, and returns
+// once the X server has taken them; the program sees them as events later.
+void press_keys(const QStringList& keys);
+// Types text on the X server's keyboard.
+void type_keys(const QString& text);
+
+// Records where the keyboard focus lands, control by control, while it lives.
+class focus_recorder {
+  public:
+    focus_recorder();
+    ~focus_recorder();
+    QStringList landed;
+
+  private:
+    struct impl;
+    impl* impl_;
+};
+
+} // namespace examdeck::testing

@@ -1,0 +1,267 @@
+// What a user meets on a real desktop (an X server with a window manager):
+// windows centred by their frames, and a whole quiz taken with the keyboard
+// alone, keys going through the X server to the window that has the focus.
+// Elsewhere these tests skip themselves.
+
+#include "centre_form.h"
+#include "design.h"
+#include "desktop.h"
+#include "harness.h"
+#include "quiz_rules.h"
+#include "toggle_button.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace examdeck;
+using namespace examdeck::testing;
+
+namespace {
+
+struct placement {
+    QString what;
+    QRect first_seen; // the frame when the window first appeared
+    QRect settled;    // the frame once everything is handled
+};
+
+placement place_of(const QString& what, QWidget* window)
+{
+    placement p{what, wait_until_framed(window), {}};
+    settle();
+    QTest::qWait(100);
+    p.settled = outer_frame(window);
+    return p;
+}
+
+class in_the_data_folder : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        SKIP_UNLESS_ON_A_REAL_DESKTOP();
+        old_dir_ = QDir::currentPath();
+        QDir::setCurrent(QStringLiteral(EXAMDECK_DATA_DIR));
+    }
+    void TearDown() override
+    {
+        if (!old_dir_.isEmpty())
+            QDir::setCurrent(old_dir_);
+    }
+
+  private:
+    QString old_dir_;
+};
+
+using centring = in_the_data_folder;
+using keyboard_only = in_the_data_folder;
+
+} // namespace
+
+TEST_F(centring, every_centred_window_has_its_frame_where_the_design_puts_it)
+{
+    std::vector<placement> seen;
+    {
+        program_run run;
+        app& a = run.the_app();
+        seen.push_back(place_of(QStringLiteral("start window at start-up"), a.Welcome.window()));
+        run.agree();
+        seen.push_back(place_of(QStringLiteral("setup window"), a.pick_a_quiz.window()));
+
+        // Questions and choices in bank order.
+        click(control(a.pick_a_quiz, QStringLiteral("random_questions")));
+        click(control(a.pick_a_quiz, QStringLiteral("random_answers")));
+        click(control(a.pick_a_quiz, QStringLiteral("Command1")));
+        seen.push_back(place_of(QStringLiteral("quiz window"), a.quest.window()));
+
+        // Record 13, the fourth question of quiz 1, has an exhibit.
+        for (int i = 1; i < 4; ++i)
+            run.answer_right();
+        ASSERT_EQ(quiz_state.current_index, 13);
+        click(control(a.quest, QStringLiteral("exhibitbutton_1")));
+        seen.push_back(place_of(QStringLiteral("exhibit"), a.Exhibit.window()));
+        // Moved away by the user, then opened again: centred again.
+        a.Exhibit.window()->move(20, 40);
+        wait_for([&] { return outer_frame(a.Exhibit.window()).topLeft() == QPoint(20, 40); });
+        click(control(a.quest, QStringLiteral("exhibitbutton_1")));
+        seen.push_back(place_of(QStringLiteral("exhibit opened again"), a.Exhibit.window()));
+
+        modal_answerer answerer;
+        answerer.on_modal = [&](QWidget* modal) {
+            if (modal->objectName() == QLatin1String("theanswer"))
+                seen.push_back(place_of(QStringLiteral("answer window"), modal));
+        };
+        run.answer_wrong();
+        ASSERT_EQ(seen.back().what, QStringLiteral("answer window"));
+
+        click(control(a.quest, QStringLiteral("quitquiz")));
+        seen.push_back(place_of(QStringLiteral("start window after a quiz"), a.Welcome.window()));
+    }
+    for (const placement& p : seen) {
+        SCOPED_TRACE(p.what.toStdString());
+        ASSERT_TRUE(p.settled.isValid());
+        EXPECT_GT(p.settled.height(), 0);
+        EXPECT_EQ(p.settled.topLeft(), centred_corner(p.settled.size()));
+        EXPECT_EQ(p.first_seen, p.settled) << "the window moved after it appeared";
+    }
+}
+
+namespace {
+
+// The keyboard's stops in the quiz window in the order Tab visits them,
+// ending with NEXT: the toggles (or the typing box), the visible attachment
+// buttons, Quit Test and NEXT.
+QStringList tab_stops(const forms::form& quest)
+{
+    const question_record& q = quiz_state.current_question;
+    QStringList stops;
+    if (is_fill_in(q.question_type)) {
+        stops << QStringLiteral("abox_1");
+    } else {
+        for (int i = 1; i <= 6; ++i)
+            if (!is_empty_text(q.choice_text(i)))
+                stops << QStringLiteral("QChoice_%1").arg(i);
+    }
+    for (const char* name : {"cluebutton", "diagrambutton_1", "diagrambutton_2", "diagrambutton_3",
+                             "exhibitbutton_1", "exhibitbutton_2", "exhibitbutton_3"})
+        if (control(quest, QString::fromLatin1(name))->isVisible())
+            stops << QString::fromLatin1(name);
+    stops << QStringLiteral("quitquiz") << QStringLiteral("NextButton");
+    return stops;
+}
+
+// The stops that n presses of a key visit from the control with the focus.
+QStringList visits(QStringList cycle, const QString& from, bool backwards)
+{
+    if (backwards)
+        std::reverse(cycle.begin(), cycle.end());
+    const qsizetype start = cycle.indexOf(from);
+    QStringList out;
+    for (qsizetype i = 1; i <= cycle.size(); ++i)
+        out << cycle[(start + i) % cycle.size()];
+    return out;
+}
+
+QStringList press_and_record(const QString& key, qsizetype times)
+{
+    focus_recorder recorder;
+    press_keys(QStringList(times, key));
+    wait_for([&] { return recorder.landed.size() >= times; });
+    QTest::qWait(50);
+    return recorder.landed;
+}
+
+// Presses a key on each modal window once it is active: the answer window's
+// Close by Return, Space or Escape in turn, OK on the result message.
+class modal_keyboard : public QObject {
+  public:
+    modal_keyboard()
+    {
+        timer_.setInterval(10);
+        connect(&timer_, &QTimer::timeout, this, &modal_keyboard::poll);
+        timer_.start();
+    }
+    QStringList results;
+    int answer_windows = 0;
+    QStringList answer_window_focus;
+
+  private:
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || QApplication::activeWindow() != modal ||
+            modal->property("answered").toBool())
+            return;
+        modal->setProperty("answered", true);
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            results << box->text();
+            press_keys({QStringLiteral("Return")});
+            return;
+        }
+        answer_window_focus << (QApplication::focusWidget()
+                                    ? QApplication::focusWidget()->objectName()
+                                    : QString());
+        static const char* const keys[] = {"Return", "space", "Escape"};
+        press_keys({QString::fromLatin1(keys[answer_windows++ % 3])});
+    }
+    QTimer timer_;
+};
+
+} // namespace
+
+TEST_F(keyboard_only, a_whole_quiz_with_tab_space_typing_and_alt_n)
+{
+    program_run run;
+    app& a = run.the_app();
+    QWidget* welcome = a.Welcome.window();
+    ASSERT_TRUE(wait_for([&] {
+        return QApplication::activeWindow() == welcome &&
+               QApplication::focusWidget() == control(a.Welcome, QStringLiteral("Start_Quiz"));
+    })) << "the start window comes up active with the focus on I Agree";
+    press_keys({QStringLiteral("Return")});
+    ASSERT_TRUE(wait_for([&] {
+        return a.pick_a_quiz.is_loaded() &&
+               QApplication::activeWindow() == a.pick_a_quiz.loaded_window() &&
+               QApplication::focusWidget() == control(a.pick_a_quiz, QStringLiteral("Command1"));
+    })) << "the setup window comes up active with the focus on Start the Quiz";
+
+    modal_keyboard modals;
+    press_keys({QStringLiteral("Return")});
+    int right = 0;
+    for (int question = 1; question <= 57; ++question) {
+        SCOPED_TRACE(QStringLiteral("question %1, record %2")
+                         .arg(question)
+                         .arg(quiz_state.current_index)
+                         .toStdString());
+        const question_record& q = quiz_state.current_question;
+        const bool fill_in = is_fill_in(q.question_type);
+        const QString home = fill_in ? QStringLiteral("abox_1") : QStringLiteral("NextButton");
+        ASSERT_TRUE(wait_for([&] {
+            return quiz_state.question_count == question && a.quest.is_loaded() &&
+                   QApplication::activeWindow() == a.quest.loaded_window() &&
+                   QApplication::focusWidget() && QApplication::focusWidget()->objectName() == home;
+        })) << "the quiz window is active with the focus where the question puts it";
+
+        const QStringList cycle = tab_stops(a.quest);
+        EXPECT_EQ(press_and_record(QStringLiteral("Tab"), cycle.size()),
+                  visits(cycle, home, false));
+        EXPECT_EQ(press_and_record(QStringLiteral("shift+Tab"), cycle.size()),
+                  visits(cycle, home, true));
+
+        // Every fourth question answered wrong, the others right.
+        const bool answer_right = question % 4 != 0;
+        right += answer_right;
+        if (fill_in) {
+            type_keys(answer_right ? q.choice_text(1) : QStringLiteral("show nothing"));
+        } else {
+            QStringList keys;
+            const int choices = count_choices(q);
+            for (int i = 1; i <= choices; ++i) {
+                keys << QStringLiteral("Tab");
+                const bool press = answer_right ? q.choice_correct(i) == 1 : choices > 2;
+                if (press)
+                    keys << QStringLiteral("space");
+            }
+            press_keys(keys);
+        }
+        press_keys({QStringLiteral("alt+n")});
+        // After the last question the count comes back to 57 with the
+        // result message.
+        ASSERT_TRUE(wait_for(
+            [&] { return quiz_state.question_count > question || !modals.results.isEmpty(); },
+            10000));
+        EXPECT_EQ(quiz_state.right_count, right);
+    }
+    ASSERT_TRUE(wait_for([&] { return !modals.results.isEmpty(); }));
+    EXPECT_EQ(modals.results.front(), result_message(right, 57));
+    EXPECT_EQ(modals.answer_windows, 57 - right) << "the answer window opened on wrong answers";
+    EXPECT_EQ(modals.answer_window_focus, QStringList(57 - right, QStringLiteral("Closeb")));
+    ASSERT_TRUE(wait_for([&] {
+        return a.Welcome.is_loaded() && QApplication::activeWindow() == a.Welcome.loaded_window();
+    })) << "the start window comes back";
+}
