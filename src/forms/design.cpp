@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,7 @@ class focus_passer : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::FocusIn && target_)
-            target_->setFocus();
+            move_focus_on(target_);
         return QObject::eventFilter(watched, event);
     }
 
@@ -61,6 +62,15 @@ QAccessibleInterface* design_window_factory(const QString& class_name, QObject* 
 void pass_focus(QWidget* from, QWidget* target)
 {
     from->installEventFilter(new focus_passer(from, target));
+}
+
+void move_focus_on(QWidget* target)
+{
+    target->setFocus();
+    // Moved while the focus was still arriving at the control that passes
+    // it on, the focus is announced to screen readers in the wrong order:
+    // the passing control last. Once that is over, say where it really is.
+    QTimer::singleShot(0, target, [target] { present_focus_again(target); });
 }
 
 void present_focus_again(QWidget* control)

@@ -34,6 +34,10 @@ inline double to_twips(int pixels)
 // it, so that the focus always rests on target.
 void pass_focus(QWidget* from, QWidget* target);
 
+// Moves the focus on to target from a control that is just receiving it
+// (its focus-in event), and tells screen readers where it came to rest.
+void move_focus_on(QWidget* target);
+
 // Makes a screen reader present the control that has the keyboard focus
 // afresh, with its name and description, as if the focus had just arrived
 // there: readers do not present a control again when it keeps the focus and

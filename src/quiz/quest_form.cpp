@@ -206,7 +206,7 @@ bool quest_form::eventFilter(QObject* watched, QEvent* event)
 {
     // The question box never keeps the focus.
     if (ui_ && watched == ui_->Q1 && event->type() == QEvent::FocusIn)
-        ui_->NextButton->setFocus();
+        forms::move_focus_on(ui_->NextButton);
     return form::eventFilter(watched, event);
 }
 
