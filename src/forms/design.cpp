@@ -75,7 +75,7 @@ void move_focus_on(QWidget* target)
 
 void present_focus_again(QWidget* control)
 {
-    if (!control || !control->hasFocus() || !control->isActiveWindow())
+    if (!QAccessible::isActive() || !control || !control->hasFocus() || !control->isActiveWindow())
         return;
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
     if (!iface)

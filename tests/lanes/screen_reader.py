@@ -318,6 +318,13 @@ def main():
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "a11y-bus.log")
     start(["speech-dispatcher", "-s", "-t", "0", "-C", cfg, "-c", "unix_socket",
            "-S", "default"], "speechd.log")
+    # Before Orca starts: the accessibility events of the windows, caught in
+    # the program with the accessibility bus there to switch them on.
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               EXAMDECK_REQUIRE_ACCESSIBILITY="1")
+    subprocess.run([os.path.join(BUILD, "tests", "test_accessibility"),
+                    "--gtest_filter=screen_reader.*", "--gtest_brief=1"],
+                   env=env, cwd=os.path.join(ROOT, "tests"), check=True)
     start(["orca", "--debug-file", debug_terminal()], "orca.log")
     ear = Listener()
     ear.heard("Screen reader on")
