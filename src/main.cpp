@@ -2,12 +2,14 @@
 // until the last window is gone or "Exit" is pressed.
 
 #include "app/app.h"
+#include "app/command_line.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    examdeck::qt_command_line command_line(argc, argv);
+    QApplication application(command_line.argc(), command_line.argv());
     application.setApplicationName(QStringLiteral("examdeck"));
     application.setDesktopFileName(QStringLiteral("org.example.examdeck"));
     examdeck::prepare_application();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks that every file of a
 # desktop installation is there; validates the desktop entry and the
-# AppStream file when the validators are installed.
+# AppStream file when the validators are installed, and runs Debian's
+# package checker on the package when one has been built (cd build && cpack).
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -25,6 +26,9 @@ for size in 16 22 24 32 48 64 128 256; do
     expect "share/icons/hicolor/${size}x${size}/apps/org.example.examdeck.png"
 done
 expect share/icons/hicolor/scalable/apps/org.example.examdeck.svg
+expect share/man/man6/examdeck.6.gz
+expect share/doc/examdeck/copyright
+expect share/doc/examdeck/changelog.gz
 grep -qx "Path=$prefix/share/examdeck" "$prefix/share/applications/org.example.examdeck.desktop" ||
     { echo "the desktop entry does not start the program in its data folder"; missing=1; }
 if command -v desktop-file-validate >/dev/null; then
@@ -32,5 +36,13 @@ if command -v desktop-file-validate >/dev/null; then
 fi
 if command -v appstreamcli >/dev/null; then
     appstreamcli validate --no-net "$prefix/share/metainfo/org.example.examdeck.metainfo.xml" >/dev/null
+fi
+if command -v lintian >/dev/null; then
+    for deb in "$build"/examdeck_*.deb; do
+        [ -f "$deb" ] || continue
+        # Errors and warnings fail; notes for information pass.
+        lintian --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2) ||
+            { echo "lintian finds fault with $deb"; missing=1; }
+    done
 fi
 exit $missing

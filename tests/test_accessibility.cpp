@@ -125,7 +125,7 @@ TEST(screen_reader, reads_the_question_the_choices_and_the_score)
     for (int i = 1; i <= 6; ++i) {
         auto* toggle = control<forms::toggle_button>(quest, QStringLiteral("QChoice_%1").arg(i));
         EXPECT_EQ(accessible(toggle, QAccessible::Name),
-                  QStringLiteral("Choice %1").arg(QChar(u'A' + i - 1)));
+                  QStringLiteral("Choice %1").arg(choice_letter(i)));
         EXPECT_EQ(accessible(toggle, QAccessible::Description),
                   quiz_state.current_question.choice_text(i));
     }

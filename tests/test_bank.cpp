@@ -4,6 +4,7 @@
 #include "question_bank.h"
 #include "quiz_rules.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -386,6 +387,97 @@ TEST_F(loaded_bank, diagrams_and_exhibits_are_named_at_their_records)
     }
     EXPECT_EQ(got_diagrams, diagrams);
     EXPECT_EQ(got_exhibits, exhibits);
+}
+
+// The lines of an exhibit file beside the program, without their CR LF.
+QStringList exhibit_lines(const QString& name)
+{
+    QFile file(QStringLiteral(EXAMDECK_DATA_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+TEST_F(loaded_bank, exhibits_hold_what_their_questions_rely_on_on_single_lines)
+{
+    // A question, and words that one line of its exhibit must hold together
+    // (or, when absent, that no line holds).
+    struct row {
+        int qid;
+        QStringList together;
+        bool absent = false;
+    };
+    const row rows[] = {
+        {12, {"U: between the NT1 and the local exchange"}},
+        {12, {"LE, local exchange", "ISDN switch"}},
+        {13, {"TE2", "without an ISDN interface", "Router B", "Serial0", "needs a TA"}},
+        {14, {"B channels: two, 64 kbps each"}},
+        {14, {"D channel: one, 16 kbps", "signalling"}},
+        {15, {"isdn switch-type basic-ni"}},
+        {15, {" isdn spid1 51055510000001 5551000"}},
+        {15, {" dialer map ip 10.1.1.2 name RouterC 5552000"}},
+        {15, {" dialer-group 1"}},
+        {15, {"primary-ni"}, true},
+        {16, {"isdn switch-type basic-ni"}},
+        {17, {"dialer-list 1 protocol ip permit"}},
+        {18, {"R: between a TE2 and its TA"}},
+        {54, {" isdn spid1 51055510000001 5551000"}},
+        {36, {"R2", "OSPF process 10", "between area 0 and area 1"}},
+        {36, {"172.16.32.0/24"}},
+        {36, {"172.16.39.0/24"}},
+        {36, {"172.16.40.0"}, true},
+        {64, {"172.16.35.0/24"}},
+        {64, {"172.16.36.0/24"}},
+        {65, {"10.1.64.0/24"}},
+        {65, {"10.1.67.0/24"}},
+        {65, {"10.1.68.0"}, true},
+        {75, {"R3", "EIGRP autonomous system 100"}},
+        {75, {"Serial0 of R3"}},
+        {133, {"Router IPX node address: 0060.3e1a.2b4c"}},
+        {133, {"Ethernet0: network C0A1", "Ethernet_802.3", "novell-ether, the default"}},
+        {133, {"Ethernet0.2: network C0A3"}},
+        {133, {"Serial0: network 5E01"}},
+        {133, {"Every IPX interface of this router therefore has node 0060.3e1a.2b4c"}},
+        {133, {"C0A5"}, true},
+        {133, {"none"}, true},
+        {137, {"CETUS: print server (type 7)", "learned on Serial0"}},
+        {137, {"VEGA: file server (type 4)", "learned on Serial0"}},
+        {137, {"LYRA: print server (type 7)", "learned on Ethernet0.2"}},
+        {137, {"DRACO: print server (type 7)", "learned on Ethernet0.1"}},
+        {137, {"4 is a file server, 7 a print server"}},
+    };
+    for (const row& r : rows) {
+        const QString file = question_bank(r.qid).exhibit_file(1);
+        SCOPED_TRACE(QStringLiteral("QID %1, %2: %3")
+                         .arg(r.qid)
+                         .arg(file, r.together.join(QStringLiteral(" + ")))
+                         .toStdString());
+        const QStringList lines = exhibit_lines(file);
+        ASSERT_FALSE(lines.isEmpty());
+        const bool found = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return std::all_of(r.together.begin(), r.together.end(),
+                               [&](const QString& words) { return line.contains(words); });
+        });
+        EXPECT_EQ(found, !r.absent);
+    }
+}
+
+TEST(exhibit_files, read_well_in_a_proportional_font)
+{
+    // No columns lined up with runs of spaces or tabs: one item a line.
+    for (const char* name :
+         {"isdn-bri-explained.txt", "ip-summary.txt", "ipx-summary.txt", "ipx-sap-servers.txt"}) {
+        const QStringList lines = exhibit_lines(QString::fromLatin1(name));
+        EXPECT_GT(lines.size(), 10) << name;
+        for (const QString& line : lines) {
+            EXPECT_FALSE(line.contains(QStringLiteral("   ")) || line.contains(u'\t'))
+                << name << ": " << line.toStdString();
+            EXPECT_FALSE(line.endsWith(u' ')) << name << ": " << line.toStdString();
+        }
+    }
 }
 
 TEST_F(loaded_bank, fill_in_answers_are_accepted_in_any_case_with_outer_spaces)

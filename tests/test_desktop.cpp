@@ -20,6 +20,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace examdeck;
 using namespace examdeck::testing;
 
@@ -31,8 +33,12 @@ struct placement {
     QRect settled;    // the frame once everything is handled
 };
 
-placement place_of(const QString& what, QWidget* window)
+// Where the window appears; a window already on the screen at moved_to is
+// first waited for to leave that place.
+placement place_of(const QString& what, QWidget* window, std::optional<QPoint> moved_to = {})
 {
+    if (moved_to)
+        wait_for([&] { return outer_frame(window).topLeft() != *moved_to; });
     placement p{what, wait_until_framed(window), {}};
     settle();
     QTest::qWait(100);
@@ -89,7 +95,8 @@ TEST_F(centring, every_centred_window_has_its_frame_where_the_design_puts_it)
         a.Exhibit.window()->move(20, 40);
         wait_for([&] { return outer_frame(a.Exhibit.window()).topLeft() == QPoint(20, 40); });
         click(control(a.quest, QStringLiteral("exhibitbutton_1")));
-        seen.push_back(place_of(QStringLiteral("exhibit opened again"), a.Exhibit.window()));
+        seen.push_back(
+            place_of(QStringLiteral("exhibit opened again"), a.Exhibit.window(), QPoint(20, 40)));
 
         modal_answerer answerer;
         answerer.on_modal = [&](QWidget* modal) {

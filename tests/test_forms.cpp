@@ -264,14 +264,14 @@ TEST(toggle_button, a_click_or_space_flips_it_and_code_sets_it)
     auto* toggle = new forms::toggle_button(&window);
     toggle->setGeometry(0, 0, 49, 33);
     window.show();
-    EXPECT_FALSE(toggle->pressed());
+    EXPECT_FALSE(toggle->is_pressed());
     QTest::mouseClick(toggle, Qt::LeftButton);
-    EXPECT_TRUE(toggle->pressed());
+    EXPECT_TRUE(toggle->is_pressed());
     toggle->setFocus();
     QTest::keyClick(toggle, Qt::Key_Space);
-    EXPECT_FALSE(toggle->pressed());
+    EXPECT_FALSE(toggle->is_pressed());
     toggle->set_pressed(true);
-    EXPECT_TRUE(toggle->pressed());
+    EXPECT_TRUE(toggle->is_pressed());
     toggle->hide();
     EXPECT_TRUE(toggle->isHidden());
 }

@@ -1,16 +1,21 @@
 // The quiz window presenting questions: hand-made records put into the bank
 // after start-up, and the built-in bank quiz by quiz.
 
+#include "desktop.h"
 #include "harness.h"
 #include "quiz/quest_form.h"
 #include "quiz_rules.h"
 #include "random_source.h"
 #include "toggle_button.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -82,7 +87,7 @@ TEST_F(quiz_window, a_multiple_choice_question_shows_only_its_choices)
     for (int i = 1; i <= 6; ++i) {
         EXPECT_EQ(toggle(i)->isHidden(), i > 3) << i;
         EXPECT_EQ(box(i)->isHidden(), i > 3) << i;
-        EXPECT_FALSE(toggle(i)->pressed());
+        EXPECT_FALSE(toggle(i)->is_pressed());
     }
     EXPECT_EQ(box(2)->toPlainText(), QStringLiteral("two"));
     EXPECT_EQ(get<QLabel>(QStringLiteral("Directions"))->text(),
@@ -168,7 +173,7 @@ TEST_F(quiz_window, a_multiple_choice_question_after_a_fill_in_one_restores_the_
     EXPECT_EQ(box(1)->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(box(1)->toPlainText(), QStringLiteral("c"));
     for (int i = 1; i <= 6; ++i)
-        EXPECT_FALSE(toggle(i)->pressed()) << i;
+        EXPECT_FALSE(toggle(i)->is_pressed()) << i;
     EXPECT_TRUE(get(QStringLiteral("typestuff"))->isHidden());
 }
 
@@ -201,6 +206,47 @@ TEST_F(quiz_window, the_clue_button_shows_the_clue_in_a_plain_message)
     ASSERT_EQ(answers.seen.size(), 1u);
     EXPECT_EQ(answers.seen[0].title, QStringLiteral("Clue"));
     EXPECT_EQ(answers.seen[0].text, QStringLiteral("<b>Think</b> of areas."));
+}
+
+TEST_F(quiz_window, text_grows_with_the_window_by_the_smaller_ratio_and_stays_legible)
+{
+    show(make("multi_answer", {{"a", 1}, {"b", 0}}));
+    QWidget* w = quest().loaded_window();
+    const QSize design = w->size();
+    struct font_of {
+        const char* control;
+        double points; // at the design size
+    };
+    const font_of fonts[] = {
+        {"Q1", 12}, {"abox_2", 9.75}, {"NextButton", 8.25}, {"Directions", 9.75}};
+    auto expect_scaled = [&](double scale, const char* what) {
+        for (const font_of& f : fonts)
+            EXPECT_NEAR(get(QString::fromLatin1(f.control))->font().pointSizeF(),
+                        std::max(f.points * scale, std::min(f.points, 6.0)), 0.05)
+                << what << ": " << f.control;
+        EXPECT_TRUE(get(QStringLiteral("NextButton"))->font().bold()) << what;
+    };
+    struct row {
+        double width, height, scale;
+        const char* what;
+    };
+    for (const row& r :
+         {row{2, 2, 2, "twice the size"}, row{3, 2, 2, "wider still"}, row{2, 1, 1, "wider only"},
+          row{0.5, 0.5, 0.5, "half the size"}, row{1, 1, 1, "back to the design size"}}) {
+        w->resize(QSize(qRound(design.width() * r.width), qRound(design.height() * r.height)));
+        expect_scaled(r.scale, r.what);
+    }
+    // Maximised, where the window system can do it.
+    w->showMaximized();
+    if (wait_for([&] { return w->size() != design; }, 2000)) {
+        const double scale =
+            std::min(w->width() / double(design.width()), w->height() / double(design.height()));
+        const double q1 = get(QStringLiteral("Q1"))->font().pointSizeF();
+        EXPECT_NEAR(q1, 12 * scale, 0.1) << "maximised";
+        if (on_real_desktop()) {
+            EXPECT_GT(q1, 18) << "maximised on a 1280 x 1024 screen";
+        }
+    }
 }
 
 TEST_F(quiz_window, the_question_box_passes_the_focus_to_next)
@@ -266,8 +312,27 @@ TEST_F(quiz_window, past_the_last_question_nothing_changes_and_the_test_ends)
     EXPECT_EQ(during, shown);
 }
 
+namespace {
+
+// The height that the text of a choice box takes, laid out at the box's
+// width in its font, against the height the box shows.
+struct text_fit {
+    double needed;
+    int shown;
+};
+text_fit fit_of(QPlainTextEdit* box)
+{
+    QTextDocument* doc = box->document();
+    double needed = 2 * doc->documentMargin();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        needed += doc->documentLayout()->blockBoundingRect(b).height();
+    return {needed, box->viewport()->height()};
+}
+
+} // namespace
+
 // The built-in bank, each quiz in bank order.
-TEST(quiz_order, each_quiz_asks_its_records_in_turn_and_shows_their_buttons)
+TEST(quiz_order, each_quiz_asks_its_records_in_turn_and_shows_their_buttons_and_choices_whole)
 {
     const std::set<int> with_both{12, 13, 14, 15, 16, 17, 18, 54};
     for (int quiz = 1; quiz <= 4; ++quiz) {
@@ -295,11 +360,49 @@ TEST(quiz_order, each_quiz_asks_its_records_in_turn_and_shows_their_buttons)
                                      "exhibitbutton_2", "exhibitbutton_3"})
                 EXPECT_TRUE(control(quest, QString::fromLatin1(name))->isHidden())
                     << name << ' ' << record;
+            for (int i = 1; i <= 6; ++i) {
+                auto* box = control<QPlainTextEdit>(quest, QStringLiteral("abox_%1").arg(i));
+                if (box->isHidden() || is_fill_in(quiz_state.current_question.question_type))
+                    continue;
+                const text_fit fit = fit_of(box);
+                EXPECT_LE(fit.needed, fit.shown) << "record " << record << " choice " << i;
+            }
             if (p < 57)
                 run.next();
         }
         modal_answerer answers;
         run.next();
         ASSERT_EQ(answers.seen.size(), 1u);
+    }
+}
+
+TEST_F(quiz_window, a_typed_answer_is_judged_on_exactly_what_was_typed)
+{
+    struct row {
+        const char16_t* typed;
+        bool right;
+    };
+    for (const row& r :
+         {row{u"ip ospf priority 50", true}, row{u"  IP OSPF Priority 50   ", true},
+          row{u"ip ospf priority\u00a050", false}, row{u"\u00a0ip ospf priority 50", false},
+          row{u"ip ospf priority  50", false}, row{u"ip ospf priority 5", false}}) {
+        const QString typed = QString::fromUtf16(r.typed);
+        show(make("fill_in_the_blank", {{"ip ospf priority 50", 1}}));
+        type_text(box(1), typed);
+        ASSERT_EQ(box(1)->document()->toRawText(), typed);
+        click(get(QStringLiteral("NextButton")));
+        EXPECT_EQ(quiz_state.answer_result, r.right ? 1 : 99) << typed.toStdString();
+    }
+    // A line break typed after the answer, or inside it, makes it wrong.
+    for (int at : {19, 7}) {
+        show(make("fill_in_the_blank", {{"ip ospf priority 50", 1}}));
+        type_text(box(1), QStringLiteral("ip ospf priority 50"));
+        QTextCursor cursor = box(1)->textCursor();
+        cursor.setPosition(at);
+        box(1)->setTextCursor(cursor);
+        QTest::keyClick(box(1), Qt::Key_Return);
+        ASSERT_EQ(box(1)->blockCount(), 2);
+        click(get(QStringLiteral("NextButton")));
+        EXPECT_EQ(quiz_state.answer_result, 99) << at;
     }
 }

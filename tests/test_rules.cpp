@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <set>
+#include <vector>
 
 using namespace examdeck;
 
@@ -315,4 +317,68 @@ TEST(result_message, states_the_totals_and_the_closing_sentence)
     EXPECT_TRUE(result_message(6, 57).contains(
         QStringLiteral(" Right/Total  =  6/ 57\nPercent Right =  10%")));
     EXPECT_TRUE(result_message(0, 57).contains(QStringLiteral("=  0/ 57\nPercent Right =  0%")));
+}
+
+TEST(start_of_a_quiz, takes_every_combination_of_options_after_a_quiz_with_the_opposite_ones)
+{
+    // A fixed sequence of draws, so that a shuffled order is known.
+    auto draws = [] {
+        return [n = 0u]() mutable {
+            n = n * 1103515245u + 12345u;
+            return static_cast<float>((n >> 8) & 0xFFFFFF) / 16777216.0f;
+        };
+    };
+    quiz_state_t fresh;
+    fresh.questions_per_quiz = 57;
+    fresh.question_order(0) = -7;
+    for (int i = 58; i <= 200; ++i)
+        fresh.question_order(i) = static_cast<int16>(1000 + i);
+
+    for (int combination = 0; combination < 16; ++combination) {
+        quiz_choice chosen;
+        chosen.quiz = static_cast<int16>(combination % 4 + 1);
+        chosen.show_when_wrong = combination & 1;
+        chosen.show_when_right = combination & 2;
+        chosen.shuffle_questions = combination & 4;
+        chosen.shuffle_answers = combination & 8;
+        quiz_choice opposite{static_cast<int16>(5 - chosen.quiz), !chosen.show_when_right,
+                             !chosen.show_when_wrong, !chosen.shuffle_questions,
+                             !chosen.shuffle_answers};
+        // The state a finished quiz with the opposite options left behind.
+        quiz_state_t before = started_quiz(fresh, opposite, draws());
+        before.question_count = 57;
+        before.right_count = 41;
+        before.current_index = 225;
+        before.answer_result = answer_wrong;
+        before.choice_count = 4;
+
+        const quiz_state_t after = started_quiz(before, chosen, draws());
+        SCOPED_TRACE(combination);
+        auto flag = [](bool on) { return on ? flag_on : flag_off; };
+        EXPECT_EQ(after.chosen_quiz, chosen.quiz);
+        EXPECT_EQ(after.quiz_number, chosen.quiz);
+        EXPECT_EQ(after.show_when_right, flag(chosen.show_when_right));
+        EXPECT_EQ(after.show_when_wrong, flag(chosen.show_when_wrong));
+        EXPECT_EQ(after.shuffle_questions, flag(chosen.shuffle_questions));
+        EXPECT_EQ(after.shuffle_answers, flag(chosen.shuffle_answers));
+        EXPECT_EQ(after.question_count, 0);
+        EXPECT_EQ(after.right_count, 0);
+        EXPECT_EQ(after.current_index, 0);
+        // What the start of a quiz does not touch keeps its value.
+        EXPECT_EQ(after.questions_per_quiz, 57);
+        EXPECT_EQ(after.answer_result, answer_wrong);
+        EXPECT_EQ(after.choice_count, 4);
+
+        std::vector<int> order(&after.question_order(1), &after.question_order(1) + 57);
+        std::vector<int> identity(57);
+        std::iota(identity.begin(), identity.end(), 1);
+        if (chosen.shuffle_questions) {
+            EXPECT_NE(order, identity);
+            std::sort(order.begin(), order.end());
+        }
+        EXPECT_EQ(order, identity);
+        EXPECT_EQ(after.question_order(0), -7);
+        for (int i = 58; i <= 200; ++i)
+            ASSERT_EQ(after.question_order(i), 1000 + i);
+    }
 }

@@ -13,9 +13,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +54,28 @@ QByteArray picture_bomb()
         .append(char(0))
         .append(char(0x3b));
     return gif;
+}
+
+// The lines that the program writes to standard error while f runs (Qt's
+// own notes about the offscreen platform left out).
+template <typename F> QString standard_error_of(F f)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        return QStringLiteral("(no file for standard error)");
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    ::dup2(file.handle(), 2);
+    f();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    file.seek(0);
+    QString said;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.isEmpty() && !line.startsWith("This plugin does not support"))
+            said += QString::fromLocal8Bit(line) + u'\n';
+    return said;
 }
 
 void write(const QString& name, const QByteArray& bytes)
@@ -193,6 +217,55 @@ TEST_F(viewers, a_diagram_that_decodes_opens_one_window_for_every_button)
     EXPECT_FALSE(diagram().loaded_window()->isVisible());
 }
 
+TEST_F(viewers, escape_closes_the_answer_diagram_and_exhibit_windows_and_no_other)
+{
+    write("picture.gif", data_file("isdn-bri.gif"));
+    write("lines.txt", "a line\n");
+    show_question_with({"picture.gif"}, {"lines.txt"});
+    const app& a = run.the_app();
+    auto escape_in = [](const forms::form& window) {
+        QWidget* w = window.loaded_window();
+        press_key(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+    };
+    // The viewers hide, as their close buttons do.
+    for (const char* name : {"diagrambutton", "exhibitbutton"}) {
+        click(button(name, 1));
+        const forms::form& viewer = *name == 'd' ? diagram() : exhibit();
+        ASSERT_TRUE(viewer.loaded_window()->isVisible()) << name;
+        escape_in(viewer);
+        EXPECT_TRUE(viewer.is_loaded()) << name;
+        EXPECT_FALSE(viewer.loaded_window()->isVisible()) << name;
+    }
+    // The quiz, setup and start windows take no notice.
+    escape_in(a.quest);
+    escape_in(a.pick_a_quiz);
+    EXPECT_TRUE(a.quest.loaded_window()->isVisible());
+    EXPECT_TRUE(a.pick_a_quiz.is_loaded());
+    EXPECT_EQ(quiz_state.question_count, 1);
+
+    // The answer window closes and the quiz goes on.
+    quiz_state.show_when_wrong = 1;
+    quiz_state.question_order(2) = 1;
+    {
+        modal_answerer escape(modal_answerer::how::escape);
+        run.next();
+        ASSERT_EQ(escape.seen.size(), 1u);
+        EXPECT_EQ(escape.seen[0].title, QStringLiteral("The Answer"));
+    }
+    EXPECT_FALSE(a.theanswer.is_loaded());
+    EXPECT_EQ(quiz_state.question_count, 2);
+
+    // Back at the start window, which takes no notice either.
+    {
+        modal_answerer ok;
+        click(control(a.quest, QStringLiteral("quitquiz")));
+    }
+    ASSERT_TRUE(a.Welcome.loaded_window()->isVisible());
+    escape_in(a.Welcome);
+    EXPECT_TRUE(a.Welcome.loaded_window()->isVisible());
+    EXPECT_FALSE(run.ended());
+}
+
 TEST_F(viewers, a_diagram_that_is_missing_or_unreadable_opens_nothing)
 {
     const QByteArray gif = data_file("isdn-bri.gif");
@@ -261,6 +334,38 @@ TEST_F(viewers, exhibits_that_are_empty_odd_or_missing)
         click(button("exhibitbutton", 1));
         ASSERT_TRUE(exhibit().is_loaded()) << r.name;
         EXPECT_EQ(exhibit_box(), r.shown) << r.name;
+    }
+}
+
+TEST_F(viewers, an_attachment_that_is_not_found_says_so_on_one_line_of_standard_error)
+{
+    write("there.txt", "text");
+    write("there.gif", data_file("isdn-bri.gif"));
+    QDir().mkdir(QStringLiteral("folder.txt"));
+    const QString here = QDir::currentPath();
+    struct row {
+        const char* button;
+        QString file;
+        QString said;
+    };
+    const row rows[] = {
+        {"exhibitbutton", "ip-summary.txt",
+         "examdeck: ip-summary.txt: not found in " + here + "\n"},
+        {"diagrambutton", "isdn-bri.gif", "examdeck: isdn-bri.gif: not found in " + here + "\n"},
+        {"exhibitbutton", "folder.txt", "examdeck: folder.txt: not found in " + here + "\n"},
+        {"exhibitbutton", "sub/notes.txt", "examdeck: sub/notes.txt: not found in " + here + "\n"},
+        {"exhibitbutton", "there.txt", ""},
+        {"diagrambutton", "there.gif", ""},
+    };
+    for (const row& r : rows) {
+        const bool exhibit_button = QByteArray(r.button) == "exhibitbutton";
+        show_question_with(exhibit_button ? QStringList{} : QStringList{r.file},
+                           exhibit_button ? QStringList{r.file} : QStringList{});
+        const QString said = standard_error_of([&] { click(button(r.button, 1)); });
+        EXPECT_EQ(said.toStdString(), r.said.toStdString());
+        const forms::form& viewer = exhibit_button ? exhibit() : diagram();
+        EXPECT_EQ(viewer.is_loaded(), r.said.isEmpty()) << r.file.toStdString();
+        run.next();
     }
 }
 

@@ -153,7 +153,7 @@ const bank_entry questions_001_060[60] = {
     },
     {   // 16
         .question_text = u"Refer to the diagram and the exhibit. Type the global configuration command that sets "
-                         u"Router A's ISDN switch type.",
+                         u"Router A's ISDN switch type, with the switch-type keyword that the exhibit gives.",
         .question_type = fill_in_the_blank,
         .choices = {{1, u"isdn switch-type basic-ni"}},
         .diagram_file = u"isdn-bri.gif",

@@ -383,7 +383,8 @@ const bank_entry questions_061_120[60] = {
         .choices = {{1, u"ipx access-group 850 in"}},
     },
     {   // 118
-        .question_text = u"Which IPX protocol advertises services such as file and print servers?",
+        .question_text = u"Which of these IPX protocols broadcasts a router's table of services, such as file and print "
+                         u"servers, every 60 seconds by default?",
         .question_type = multi_answer,
         .choices = {{0, u"IPX RIP"}, {1, u"SAP"}, {0, u"NLSP"}},
     },

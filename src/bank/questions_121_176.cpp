@@ -130,7 +130,8 @@ const bank_entry questions_121_176[56] = {
     {   // 134
         .question_text = u"Type the global configuration command that starts an NLSP routing process on the router "
                          u"with the process tag core.",
-        .explanation = u"NLSP runs as an IPX routing process named by a tag; area-address under the process and ipx nlsp "
+        .explanation = u"NLSP runs as an IPX routing process named by a tag, and it needs an internal network number on the "
+                       u"router, set beforehand with ipx internal-network; area-address under the process and ipx nlsp "
                        u"core enable on each interface complete it.",
         .question_type = fill_in_the_blank,
         .choices = {{1, u"ipx router nlsp core"}},
@@ -265,8 +266,9 @@ const bank_entry questions_121_176[56] = {
     {   // 149
         .question_text = u"Type the interface command that gives a nonextended AppleTalk interface the address with "
                          u"network number 20 and node number 5.",
-        .explanation = u"A nonextended (Phase 1) interface takes one network number and a node, written "
-                       u"network.node, with appletalk address.\r\n"
+        .explanation = u"A nonextended interface takes one network number and a node, written network.node, with "
+                       u"appletalk address; Phase 2 keeps nonextended networks (LocalTalk, for one), and Phase 1 "
+                       u"had no other kind.\r\n"
                        u"Extended interfaces use appletalk cable-range instead.",
         .question_type = fill_in_the_blank,
         .choices = {{1, u"appletalk address 20.5"}},
@@ -506,8 +508,8 @@ const bank_entry questions_121_176[56] = {
                     {0, u"dialer idle-timeout 20"}},
     },
     {   // 176
-        .question_text = u"Type the global configuration command that makes dialer list 1 use IP access list 101 to "
-                         u"decide which IP packets are interesting.",
+        .question_text = u"Type the global configuration command, in its form with the protocol keyword, that makes dialer "
+                         u"list 1 use IP access list 101 to decide which IP packets are interesting.",
         .explanation = u"Only IP packets permitted by list 101 are interesting; denied ones still cross an open call "
                        u"but neither dial nor restart the idle timer.",
         .question_type = fill_in_the_blank,

@@ -259,7 +259,7 @@ const bank_entry questions_177_228[52] = {
         .choices = {{0, u"blocking"}, {0, u"listening"}, {0, u"forwarding"}, {1, u"learning"}, {0, u"disabled"}, {0, u"discarding"}},
     },
     {   // 212
-        .question_text = u"Which bridge becomes the root bridge of a spanning tree?",
+        .question_text = u"Who is root?",
         .explanation = u"The bridge ID is the bridge priority followed by a MAC address, and the lowest ID wins the root election.\r\n"
                        u"With equal priorities the bridge with the lowest MAC address becomes the root.",
         .question_type = multi_answer,
@@ -268,7 +268,7 @@ const bank_entry questions_177_228[52] = {
                     {0, u"The bridge with the most active ports"}},
     },
     {   // 213
-        .question_text = u"What is BGP?",
+        .question_text = u"Which four statements describe BGP?",
         .question_type = multi_answer,
         .choices = {{1, u"An exterior gateway protocol used between autonomous systems"},
                     {1, u"A path-vector routing protocol"},

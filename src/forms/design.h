@@ -1,7 +1,8 @@
 #pragma once
 
-// Building windows from designs given in twips (1440 per inch; 15 twips per
-// device-independent pixel, Qt scaling the rest on high-DPI screens).
+// Building windows from designs given in twips.
+
+#include "twips.h"
 
 #include <QColor>
 #include <QFont>
@@ -17,18 +18,6 @@ class QAbstractButton;
 class QWidget;
 
 namespace examdeck::forms {
-
-inline constexpr double twips_per_pixel = 15.0;
-
-inline int to_pixels(double twips)
-{
-    return static_cast<int>(std::lround(twips / twips_per_pixel));
-}
-
-inline double to_twips(int pixels)
-{
-    return pixels * twips_per_pixel;
-}
 
 // Passes the keyboard focus on to another control whenever from receives
 // it, so that the focus always rests on target.

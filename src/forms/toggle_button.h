@@ -14,7 +14,8 @@ class toggle_button : public QAbstractButton {
   public:
     explicit toggle_button(QWidget* parent = nullptr);
 
-    bool pressed() const { return isChecked(); }
+    // Not pressed(): that would hide the button's signal of the same name.
+    bool is_pressed() const { return isChecked(); }
     void set_pressed(bool on) { setChecked(on); }
 
     QSize sizeHint() const override { return {49, 33}; }

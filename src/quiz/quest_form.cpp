@@ -61,7 +61,7 @@ void describe_for_screen_readers(quest_form::controls& c)
 {
     c.Q1->setAccessibleName(QStringLiteral("Question"));
     for (int i = 1; i <= 6; ++i) {
-        const QString letter(QChar(u'A' + i - 1));
+        const QString letter(choice_letter(i));
         c.QChoice(i)->setAccessibleName(QStringLiteral("Choice ") + letter);
         c.abox(i)->setAccessibleName(QStringLiteral("Text of choice ") + letter);
     }
@@ -266,7 +266,7 @@ void quest_form::show_quest()
     for (int i = 1; i <= 6; ++i)
         order(i) = static_cast<int16>(i);
     s.choice_count = static_cast<int16>(count_choices(record));
-    if (s.shuffle_answers == 1)
+    if (s.shuffle_answers == flag_on)
         shuffle_choices(order, s.choice_count, random_float);
     s.current_question = in_display_order(record, order);
     const question_record& q = s.current_question;
@@ -347,26 +347,26 @@ void quest_form::check_answer()
     auto& s = quiz_state;
     controls& c = ui();
     const question_record& q = s.current_question;
-    s.answer_result = 1;
+    s.answer_result = answer_right;
     bool right = true;
     if (!is_fill_in(q.question_type)) {
         flags6 pressed, visible;
         for (int i = 1; i <= 6; ++i) {
-            pressed(i) = c.QChoice(i)->pressed();
+            pressed(i) = c.QChoice(i)->is_pressed();
             visible(i) = !c.QChoice(i)->isHidden();
         }
         right = judge_choices(pressed, visible, q);
     } else {
-        right = judge_typed(c.abox(1)->toPlainText(), q);
+        right = judge_typed(c.abox(1)->document()->toRawText(), q);
     }
     if (!right)
-        s.answer_result = 99;
-    if (s.answer_result == 1) {
-        if (s.show_when_right == 1)
+        s.answer_result = answer_wrong;
+    if (s.answer_result == answer_right) {
+        if (s.show_when_right == flag_on)
             show_answer();
         ++s.right_count;
     }
-    if (s.answer_result == 99 && s.show_when_wrong == 1)
+    if (s.answer_result == answer_wrong && s.show_when_wrong == flag_on)
         show_answer();
 
     controls& after = ui();
@@ -396,9 +396,9 @@ void quest_form::show_answer()
     flags6 visible;
     for (int i = 1; i <= 6; ++i)
         visible(i) = !ui().QChoice(i)->isHidden();
-    const QString text = answer_text(s.current_question, s.answer_result == 1, visible);
-    windows().theanswer->show_text(text,
-                                   answer_announcement(s.current_question, s.answer_result == 1));
+    const bool right = s.answer_result == answer_right;
+    const QString text = answer_text(s.current_question, right, visible);
+    windows().theanswer->show_text(text, answer_announcement(s.current_question, right));
     // The answer window has no owner: bring the quiz window back to the
     // front so that the focus really is on NEXT.
     ui().NextButton->setFocus();

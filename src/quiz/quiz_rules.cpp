@@ -1,19 +1,13 @@
 #include "quiz_rules.h"
 
+#include "twips.h"
+
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
 
 namespace examdeck {
-
-quiz_state_t quiz_state;
-
-int16 questions_for_bank(int bank_size)
-{
-    const int quarter = static_cast<int>(std::floor(bank_size / 4.0));
-    return static_cast<int16>(std::clamp(quarter, 0, max_questions_per_quiz));
-}
 
 QString number_text(int number)
 {
@@ -33,8 +27,7 @@ gauge_bar gauge_for(int right, int count, double gauge_height)
         return {0.0, false};
     const double height = gauge_height * (count - right) / count;
     // Shown only when it reaches 20 twips once drawn in whole pixels.
-    constexpr double twips_per_pixel = 15.0;
-    const double drawn = std::round(height / twips_per_pixel) * twips_per_pixel;
+    const double drawn = forms::to_pixels(height) * forms::twips_per_pixel;
     return {height, drawn >= 20.0};
 }
 
@@ -109,14 +102,32 @@ question_record in_display_order(const question_record& record, const permutatio
     return shown;
 }
 
-namespace {
+quiz_state_t started_quiz(quiz_state_t state, const quiz_choice& chosen, const draw_function& draw)
+{
+    auto flag = [](bool on) { return on ? flag_on : flag_off; };
+    state.chosen_quiz = chosen.quiz;
+    state.show_when_right = flag(chosen.show_when_right);
+    state.show_when_wrong = flag(chosen.show_when_wrong);
+    state.shuffle_questions = flag(chosen.shuffle_questions);
+    state.shuffle_answers = flag(chosen.shuffle_answers);
 
-QChar letter(int position)
+    const int count = state.questions_per_quiz;
+    for (int i = 1; i <= count; ++i)
+        state.question_order(i) = static_cast<int16>(i);
+    if (state.shuffle_questions == flag_on)
+        shuffle_question_order(state.question_order, count, draw);
+
+    state.quiz_number = state.chosen_quiz;
+    state.current_index = 0;
+    state.question_count = 0;
+    state.right_count = 0;
+    return state;
+}
+
+QChar choice_letter(int position)
 {
     return QChar(u'A' + (position - 1));
 }
-
-} // namespace
 
 QString answer_text(const question_record& question, bool right, const flags6& visible)
 {
@@ -130,14 +141,14 @@ QString answer_text(const question_record& question, bool right, const flags6& v
     } else {
         for (int i = 1; i <= 6; ++i)
             if (question.choice_correct(i) == 1)
-                text += u' ' + QString(letter(i));
+                text += u' ' + QString(choice_letter(i));
     }
     text += crlf + crlf;
     text += question.question_text;
     if (!fill_in) {
         for (int i = 1; i <= 6; ++i)
             if (visible(i))
-                text += crlf + letter(i) + QStringLiteral(".)  ") + question.choice_text(i);
+                text += crlf + choice_letter(i) + QStringLiteral(".)  ") + question.choice_text(i);
     }
     text += crlf + crlf;
     text += question.explanation;

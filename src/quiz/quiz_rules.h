@@ -53,8 +53,25 @@ using draw_function = std::function<float()>;
 void shuffle_question_order(question_order_t& order, int count, const draw_function& draw);
 void shuffle_choices(permutation6& order, int count, const draw_function& draw);
 
+// What the setup window says when "Start the Quiz" is pressed.
+struct quiz_choice {
+    int16 quiz = 1;
+    bool show_when_right = false;
+    bool show_when_wrong = true;
+    bool shuffle_questions = true;
+    bool shuffle_answers = true;
+};
+
+// The state at the start of a quiz: the chosen quiz and options taken in,
+// the counters reset and the questions put in the order they are asked
+// (shuffled with draw when asked). Everything else keeps its value.
+quiz_state_t started_quiz(quiz_state_t state, const quiz_choice& chosen, const draw_function& draw);
+
 // The bank record with its choices and their flags in display order.
 question_record in_display_order(const question_record& record, const permutation6& order);
+
+// The letter of a display position: 1 is A, 6 is F.
+QChar choice_letter(int position);
 
 // The text of the answer window.
 QString answer_text(const question_record& question, bool right, const flags6& visible);

@@ -10,6 +10,13 @@ namespace examdeck {
 
 inline constexpr int max_questions_per_quiz = 200;
 
+// An option flag holds 1 (on) or 0 (off).
+inline constexpr int16 flag_on = 1;
+inline constexpr int16 flag_off = 0;
+// The verdict on the last judged question.
+inline constexpr int16 answer_right = 1;
+inline constexpr int16 answer_wrong = 99;
+
 struct quiz_state_t {
     int16 questions_per_quiz = 0;
     int16 chosen_quiz = 0;

@@ -86,22 +86,15 @@ void setup_form::Command1_Click()
     randomize();
     ui();
     loaded_window()->setCursor(Qt::WaitCursor);
+    quiz_choice chosen;
     for (int i = 1; i <= 4; ++i)
         if (ui_->which_quiz(i)->isChecked())
-            quiz_state.chosen_quiz = static_cast<int16>(i);
-    quiz_state.show_when_right = 0;
-    quiz_state.show_when_wrong = 0;
-    quiz_state.shuffle_questions = 0;
-    quiz_state.shuffle_answers = 0;
-    quiz_state.right_count = 0;
-    if (ui_->answer_when_right->isChecked())
-        quiz_state.show_when_right = 1;
-    if (ui_->answer_when_wrong->isChecked())
-        quiz_state.show_when_wrong = 1;
-    if (ui_->random_questions->isChecked())
-        quiz_state.shuffle_questions = 1;
-    if (ui_->random_answers->isChecked())
-        quiz_state.shuffle_answers = 1;
+            chosen.quiz = static_cast<int16>(i);
+    chosen.show_when_right = ui_->answer_when_right->isChecked();
+    chosen.show_when_wrong = ui_->answer_when_wrong->isChecked();
+    chosen.shuffle_questions = ui_->random_questions->isChecked();
+    chosen.shuffle_answers = ui_->random_answers->isChecked();
+    quiz_state = started_quiz(quiz_state, chosen, random_float);
 
     // Closing the start window closes this window too; the procedure goes on.
     windows().Welcome->close();
@@ -112,17 +105,6 @@ void setup_form::Command1_Click()
     centre_form(quest);
     quest.show();
     quest.loaded_window()->repaint();
-
-    const int count = quiz_state.questions_per_quiz;
-    for (int i = 1; i <= count; ++i)
-        quiz_state.question_order(i) = static_cast<int16>(i);
-    if (quiz_state.shuffle_questions == 1)
-        shuffle_question_order(quiz_state.question_order, count, random_float);
-
-    quiz_state.quiz_number = quiz_state.chosen_quiz;
-    quiz_state.current_index = 0;
-    quiz_state.question_count = 0;
-    quiz_state.right_count = 0;
     quest.show_quest();
 
     // This window was closed above: this use loads it again, hidden, with

@@ -1,5 +1,6 @@
 #include "attachment_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -24,6 +25,15 @@ void report_unusable(const QString& name, const QString& reason)
 {
     std::fprintf(stderr, "examdeck: %s: %s\n", QFile::encodeName(name).constData(),
                  qPrintable(reason));
+}
+
+bool find_attachment(const QString& name)
+{
+    if (is_ordinary_file(name))
+        return true;
+    if (!name.isEmpty())
+        report_unusable(name, QStringLiteral("not found in ") + QDir::currentPath());
+    return false;
 }
 
 std::optional<QByteArray> read_attachment(const QString& name)

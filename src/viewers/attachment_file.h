@@ -16,6 +16,12 @@ bool is_ordinary_file(const QString& name);
 // One line on standard error about an attachment that can't be shown.
 void report_unusable(const QString& name, const QString& reason);
 
+// is_ordinary_file for a name that a question gives. When nothing is found
+// under a name that isn't empty, one line on standard error names the file
+// and the working folder where it was looked for, so that a user who
+// started the program elsewhere learns why the button does nothing.
+bool find_attachment(const QString& name);
+
 // Reads a whole ordinary file. Nothing when it is not an ordinary file or
 // can't be read (the reason goes to standard error). Opening never blocks,
 // even if the name has turned into a FIFO since it was looked up.

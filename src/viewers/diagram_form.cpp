@@ -32,7 +32,7 @@ QWidget* diagram_form::build()
 
 void diagram_form::open_picture(const QString& file)
 {
-    if (!is_ordinary_file(file))
+    if (!find_attachment(file))
         return;
     const auto bytes = read_attachment(file);
     if (!bytes)

@@ -36,7 +36,7 @@ QWidget* exhibit_form::build()
 
 void exhibit_form::open_text(const QString& file)
 {
-    if (!is_ordinary_file(file))
+    if (!find_attachment(file))
         return;
     const auto bytes = read_attachment(file);
     if (!bytes)

@@ -17,11 +17,11 @@ namespace examdeck::fuzz {
 struct action {
     enum class kind { click, click_text, type, key, close, resize };
     kind what = kind::click;
-    QString window;  // objectName of the top-level window
-    QString control; // objectName (or the text of an unnamed button)
-    QString text;    // typed text
-    int number = 0;  // key, or width for a resize
-    int number2 = 0; // height for a resize
+    QString window{};  // objectName of the top-level window
+    QString control{}; // objectName (or the text of an unnamed button)
+    QString text{};    // typed text
+    int number = 0;    // key, or width for a resize
+    int number2 = 0;   // height for a resize
 
     QString describe() const;
     QString serialise() const;

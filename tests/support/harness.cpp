@@ -95,7 +95,9 @@ void modal_answerer::poll()
     seen.push_back(record);
     if (on_modal)
         on_modal(modal);
-    if (how_ == how::title_bar || !answer)
+    if (how_ == how::escape)
+        press_key(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
+    else if (how_ == how::title_bar || !answer)
         close_from_title_bar(modal);
     else
         click(answer);
@@ -103,6 +105,9 @@ void modal_answerer::poll()
 
 program_run::program_run()
 {
+    // The fonts and icon of the program, as its start-up sets them.
+    static const bool prepared = (prepare_application(), true);
+    Q_UNUSED(prepared);
     clear_bank();
     quiz_state = quiz_state_t{};
     app_ = std::make_unique<app>();
@@ -150,7 +155,7 @@ void program_run::answer_right()
         for (int i = 1; i <= 6; ++i) {
             auto* toggle =
                 control<forms::toggle_button>(quest, QStringLiteral("QChoice_%1").arg(i));
-            if (!toggle->isHidden() && toggle->pressed() != (q.choice_correct(i) == 1))
+            if (!toggle->isHidden() && toggle->is_pressed() != (q.choice_correct(i) == 1))
                 click(toggle);
         }
     }
@@ -170,7 +175,7 @@ void program_run::answer_wrong()
         for (int i = 1; i <= 6; ++i) {
             auto* toggle =
                 control<forms::toggle_button>(quest, QStringLiteral("QChoice_%1").arg(i));
-            if (!toggle->isHidden() && toggle->pressed() != all)
+            if (!toggle->isHidden() && toggle->is_pressed() != all)
                 click(toggle);
         }
     }

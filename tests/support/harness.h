@@ -48,7 +48,8 @@ struct modal_seen {
 // bar). Tied to its own lifetime, so that no timer outlives a test.
 class modal_answerer : public QObject {
   public:
-    enum class how { button, title_bar };
+    // OK or Close clicked, the title bar's close box, or Escape pressed.
+    enum class how { button, title_bar, escape };
     explicit modal_answerer(how answer = how::button);
     ~modal_answerer() override;
 

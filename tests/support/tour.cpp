@@ -82,6 +82,15 @@ int main(int argc, char** argv)
         type_text(control(run.the_app().quest, QStringLiteral("abox_1")),
                   QStringLiteral("ipx rou"));
         shot("04-fill-in");
+        // Choices of two lines each, at the design size and maximised.
+        skip_to(run, [](const question_record& q) {
+            return q.choice_text(1).contains(QStringLiteral("\r\n"));
+        });
+        shot("04b-two-line-choices");
+        QWidget* quest = run.the_app().quest.loaded_window();
+        quest->showMaximized();
+        shot("04c-maximised");
+        quest->showNormal();
     }
     {
         modal_answerer answers;
