@@ -214,7 +214,8 @@ QString answer_announcement(const question_record& question, bool right)
     } else {
         for (int i = 1; i <= 6; ++i)
             if (question.choice_correct(i) == 1)
-                answers << letter(i) + QStringLiteral(", ") + spoken_part(question.choice_text(i));
+                answers << choice_letter(i) + QStringLiteral(", ") +
+                               spoken_part(question.choice_text(i));
     }
     parts << (right ? QStringLiteral("The answer(s): ")
                     : QStringLiteral("The correct answer(s): ")) +
