@@ -1,24 +1,17 @@
 #include "app.h"
 
-#include "centre_form.h"
 #include "design.h"
-#include "shell/app_windows.h"
+#include "shell/centre_form.h"
 
 #include <QApplication>
 #include <QIcon>
 
 namespace examdeck {
 
-app::app()
-{
-    windows() = {&Welcome, &pick_a_quiz, &quest, &Diagram, &Exhibit, &theanswer};
-}
-
 app::~app()
 {
     // The windows go without running any unload procedure.
     program.end_now();
-    windows() = {};
 }
 
 void app::start()

@@ -5,7 +5,9 @@
 // clang-format off
 namespace examdeck {
 
-const bank_entry questions_001_060[60] = {
+namespace {
+
+const bank_entry written[] = {
     {   // 1
         .question_text = u"Which global configuration command starts OSPF routing process 1 on the router?",
         .question_type = multi_answer,
@@ -567,6 +569,11 @@ const bank_entry questions_001_060[60] = {
         .diagram_file = u"ospf-abr-asbr.gif",
     },
 };
+
+} // namespace
+
+static_assert(std::size(written) == block_size[0], "questions 1 to 60");
+constinit const std::span<const bank_entry> questions_001_060{written};
 
 } // namespace examdeck
 // clang-format on

@@ -4,7 +4,9 @@
 // clang-format off
 namespace examdeck {
 
-const bank_entry questions_061_120[60] = {
+namespace {
+
+const bank_entry written[] = {
     {   // 61
         .question_text = u"On interface Serial1 of a router in EIGRP autonomous system 200, type the interface command that advertises the single summary 192.168.16.0/20 (write the mask in dotted-decimal form and give no administrative distance).",
         .explanation = u"ip summary-address eigrp is an interface command: it names the autonomous system, the summary address and its mask.\r\n"
@@ -399,6 +401,11 @@ const bank_entry questions_061_120[60] = {
         .choices = {{1, u"IPX RIP"}, {0, u"SAP"}, {0, u"NLSP"}},
     },
 };
+
+} // namespace
+
+static_assert(std::size(written) == block_size[1], "questions 61 to 120");
+constinit const std::span<const bank_entry> questions_061_120{written};
 
 } // namespace examdeck
 // clang-format on

@@ -4,7 +4,9 @@
 // clang-format off
 namespace examdeck {
 
-const bank_entry questions_121_176[56] = {
+namespace {
+
+const bank_entry written[] = {
     {   // 121
         .question_text = u"Type the global configuration command that enables IPX routing on the router and sets its "
                          u"IPX node address to 4a00.1b2c.3d4e.",
@@ -516,6 +518,11 @@ const bank_entry questions_121_176[56] = {
         .choices = {{1, u"dialer-list 1 protocol ip list 101"}},
     },
 };
+
+} // namespace
+
+static_assert(std::size(written) == block_size[2], "questions 121 to 176");
+constinit const std::span<const bank_entry> questions_121_176{written};
 
 } // namespace examdeck
 // clang-format on

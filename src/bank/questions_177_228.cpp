@@ -4,7 +4,9 @@
 // clang-format off
 namespace examdeck {
 
-const bank_entry questions_177_228[52] = {
+namespace {
+
+const bank_entry written[] = {
     {   // 177
         .question_text = u"Type the global configuration command that enables IP RIP on the router and enters router configuration mode for it.",
         .explanation = u"The router rip command starts RIP and enters router configuration mode for it.\r\n"
@@ -395,6 +397,11 @@ const bank_entry questions_177_228[52] = {
                     {1, u"No frame-relay map command is needed to reach the far end"}},
     },
 };
+
+} // namespace
+
+static_assert(std::size(written) == block_size[3], "questions 177 to 228");
+constinit const std::span<const bank_entry> questions_177_228{written};
 
 } // namespace examdeck
 // clang-format on
