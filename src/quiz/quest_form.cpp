@@ -5,6 +5,7 @@
 #include "quiz/setup_form.h"
 #include "quiz_rules.h"
 #include "random_source.h"
+#include "raw_picture.h"
 #include "shell/welcome_form.h"
 #include "toggle_button.h"
 #include "viewers/answer_form.h"
@@ -19,6 +20,11 @@
 #include <QTextDocument>
 
 namespace examdeck {
+
+namespace pictures {
+// The strip's pixels, made from resources/strip.png when the program is built.
+extern const forms::raw_picture strip;
+} // namespace pictures
 
 namespace {
 
@@ -100,7 +106,7 @@ QWidget* quest_form::build()
     };
 
     c->Image1 = layout->place(new QLabel(w), QStringLiteral("Image1"), 0, 0, 615, 6375);
-    c->Image1->setPixmap(QPixmap(QStringLiteral(":/examdeck/strip.png")));
+    c->Image1->setPixmap(QPixmap::fromImage(pictures::strip.image()));
     c->Image1->setScaledContents(true);
 
     c->Q1 = layout->place(new QPlainTextEdit(w), QStringLiteral("Q1"), 720, 120, 7815, 1335);

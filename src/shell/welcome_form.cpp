@@ -6,6 +6,7 @@
 #include "quiz/quest_form.h"
 #include "quiz/setup_form.h"
 #include "quiz_state.h"
+#include "raw_picture.h"
 #include "shell/centre_form.h"
 #include "viewers/diagram_form.h"
 #include "viewers/exhibit_form.h"
@@ -18,6 +19,12 @@
 #include <QPushButton>
 
 namespace examdeck {
+
+namespace pictures {
+// The banner's pixels, made from resources/banner.jpg when the program is
+// built, and the same stretched to the size of its control.
+extern const forms::raw_picture banner, banner_611x210;
+} // namespace pictures
 
 namespace {
 
@@ -59,7 +66,12 @@ QWidget* welcome_form::build()
     auto c = std::make_unique<controls>();
 
     c->Image1 = layout->place(new QLabel(w), QStringLiteral("Image1"), 240, 120, 9165, 3150);
-    c->Image1->setPixmap(QPixmap(QStringLiteral(":/examdeck/banner.jpg")));
+    // The label stretches its picture to its size. Where the picture is
+    // already stretched to the size the label needs, it has nothing to do.
+    const QSize stretched = c->Image1->size() * w->devicePixelRatio();
+    const forms::raw_picture& banner =
+        stretched == pictures::banner_611x210.size() ? pictures::banner_611x210 : pictures::banner;
+    c->Image1->setPixmap(QPixmap::fromImage(banner.image()));
     c->Image1->setScaledContents(true);
 
     c->test_name = layout->place(new QLineEdit(QStringLiteral("Please Wait........"), w),
