@@ -143,3 +143,171 @@ TEST(screen_reader, reads_the_question_the_choices_and_the_score)
     EXPECT_EQ(accessible(control(quest, QStringLiteral("Gauge1")), QAccessible::Description),
               QStringLiteral("100% of the answers so far are wrong"));
 }
+
+namespace {
+
+// What a screen reader is told while it lives: each focus event with the
+// description the focused control had at that moment.
+class reader_events {
+  public:
+    reader_events()
+    {
+        current_ = this;
+        QAccessible::setActive(true);
+        previous_ = QAccessible::installUpdateHandler(&reader_events::handle);
+    }
+    ~reader_events()
+    {
+        QAccessible::installUpdateHandler(previous_);
+        QAccessible::setActive(false);
+        current_ = nullptr;
+    }
+
+    struct focus {
+        QObject* object;
+        QString description;
+    };
+    std::vector<focus> focus_events;
+
+    // Qt's offscreen platform has no accessibility to switch on, nor has a
+    // desktop without an accessibility bus: the screen-reader lane runs
+    // these tests with one, and requires them to run.
+    static bool available() { return QAccessible::isActive(); }
+    static bool required() { return qEnvironmentVariableIsSet("EXAMDECK_REQUIRE_ACCESSIBILITY"); }
+
+  private:
+    static void handle(QAccessibleEvent* event)
+    {
+        if (current_ && event->type() == QAccessible::Focus) {
+            QAccessibleInterface* iface = event->accessibleInterface();
+            current_->focus_events.push_back(
+                {event->object(), iface ? iface->text(QAccessible::Description) : QString()});
+        }
+    }
+
+    static inline reader_events* current_ = nullptr;
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+QAccessibleInterface* accessible_of(QWidget* w)
+{
+    return QAccessible::queryAccessibleInterface(w);
+}
+
+} // namespace
+
+TEST(screen_reader, every_window_is_a_frame_named_by_its_caption_the_answer_window_a_dialog)
+{
+    program_run run;
+    app& a = run.the_app();
+    auto expect_window = [](QWidget* w, QAccessible::Role role, const QString& name) {
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        QAccessibleInterface* iface = accessible_of(w);
+        EXPECT_EQ(iface->role(), role) << name.toStdString();
+        EXPECT_EQ(iface->text(QAccessible::Name), name);
+    };
+    expect_window(a.Welcome.loaded_window(), QAccessible::Window, bank_title);
+    run.agree();
+    expect_window(a.pick_a_quiz.loaded_window(), QAccessible::Window,
+                  QStringLiteral("Start the QUIZ"));
+    modal_answerer answerer;
+    QString closing_words;
+    answerer.on_modal = [&](QWidget* modal) {
+        if (modal->objectName() != QLatin1String("theanswer"))
+            return;
+        expect_window(modal, QAccessible::Dialog, QStringLiteral("The Answer"));
+        closing_words = accessible(modal->findChild<QWidget*>(QStringLiteral("Closeb")),
+                                   QAccessible::Description);
+    };
+    program_run::options o;
+    o.shuffle_questions = false;
+    o.shuffle_answers = false;
+    run.start_quiz(o);
+    expect_window(a.quest.loaded_window(), QAccessible::Window,
+                  QStringLiteral("Veltrane Tests - www.example.com"));
+    run.next();
+    // Record 1 has one correct choice, D.
+    EXPECT_TRUE(closing_words.startsWith(QStringLiteral("Incorrect. The correct answer(s): D, ") +
+                                         question_bank(1).choice_text(4)))
+        << closing_words.toStdString();
+    a.Exhibit.load();
+    expect_window(a.Exhibit.loaded_window(), QAccessible::Window, QStringLiteral("Exhibit"));
+    a.Diagram.load();
+    expect_window(a.Diagram.loaded_window(), QAccessible::Window, QStringLiteral("Diagram"));
+}
+
+TEST(screen_reader, each_question_is_told_on_the_control_that_has_the_focus)
+{
+    program_run run;
+    program_run::options o = in_bank_order();
+    o.quiz = 4;
+    run.start_quiz(o);
+    const forms::form& quest = run.the_app().quest;
+    QWidget* next = control(quest, QStringLiteral("NextButton"));
+    QWidget* typing = control(quest, QStringLiteral("abox_1"));
+    quest.loaded_window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(quest.loaded_window()));
+    const QString first = QStringLiteral("Question 1 of 57. ") + question_bank(4).question_text;
+    EXPECT_TRUE(accessible(next, QAccessible::Description).startsWith(first));
+    EXPECT_TRUE(accessible(next, QAccessible::Description).endsWith(QStringLiteral(" 4 choices.")));
+
+    reader_events reader;
+    if (!reader.available()) {
+        ASSERT_FALSE(reader.required()) << "no accessibility on this desktop";
+        GTEST_SKIP() << "no accessibility on this platform";
+    }
+    // NEXT with nothing pressed: record 8, typed, comes next; the focus
+    // moves into the typing box, and the reader hears of it last.
+    run.next();
+    ASSERT_EQ(QApplication::focusWidget(), typing);
+    ASSERT_FALSE(reader.focus_events.empty());
+    EXPECT_EQ(reader.focus_events.back().object, typing);
+    EXPECT_EQ(reader.focus_events.back().description,
+              QStringLiteral("Question 2 of 57. 0 right of 1 answered, 0 percent. ") +
+                  question_bank(8).question_text.trimmed() + QStringLiteral(" Type the answer."));
+
+    // Record 12 shows five of the six rows.
+    run.answer_right();
+    for (int i = 1; i <= 6; ++i) {
+        for (const char* row : {"QChoice_%1", "abox_%1"}) {
+            QWidget* w = control(quest, QString::fromLatin1(row).arg(i));
+            EXPECT_EQ(accessible_of(w)->state().invisible, i == 6) << row << i;
+        }
+    }
+
+    // Records 12 and 16 answered wrong lead to record 20; from there to
+    // record 24, both multiple choice, the focus stays on NEXT, and the
+    // reader is told of it afresh, as of a new object, with the new question.
+    click(next);
+    click(next);
+    ASSERT_EQ(QApplication::focusWidget(), next);
+    reader.focus_events.clear();
+    const auto before = QAccessible::uniqueId(accessible_of(next));
+    click(next);
+    ASSERT_EQ(QApplication::focusWidget(), next);
+    EXPECT_NE(QAccessible::uniqueId(accessible_of(next)), before);
+    ASSERT_FALSE(reader.focus_events.empty());
+    EXPECT_EQ(reader.focus_events.back().object, next);
+    EXPECT_TRUE(reader.focus_events.back().description.startsWith(
+        QStringLiteral("Question 6 of 57. 1 right of 5 answered, 20 percent. ") +
+        question_bank(24).question_text))
+        << reader.focus_events.back().description.toStdString();
+}
+
+TEST(screen_reader, a_box_that_passes_the_focus_on_leaves_the_reader_on_the_button)
+{
+    program_run run;
+    run.start_quiz(in_bank_order());
+    QWidget* quest = run.the_app().quest.loaded_window();
+    quest->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(quest));
+    reader_events reader;
+    if (!reader.available()) {
+        ASSERT_FALSE(reader.required()) << "no accessibility on this desktop";
+        GTEST_SKIP() << "no accessibility on this platform";
+    }
+    click(quest->findChild<QWidget*>(QStringLiteral("Q1")));
+    settle();
+    ASSERT_FALSE(reader.focus_events.empty());
+    EXPECT_EQ(reader.focus_events.back().object->objectName(), QStringLiteral("NextButton"));
+}

@@ -262,6 +262,49 @@ TEST(answer_text, empty_explanation_and_note_end_with_one_line_break)
                              "A.)  x\r\nB.)  y\r\n\r\n\r\n"));
 }
 
+TEST(spoken_texts, a_question_says_its_place_the_score_so_far_and_how_it_is_answered)
+{
+    question_record two_lines =
+        multiple_choice({{u"Area 0", 0}, {u"Area 1", 1}, {u"  ", 0}, {u"Area 3", 1}});
+    two_lines.question_text = QStringLiteral("Which areas?\r\nPick two");
+    const question_record one = multiple_choice({{u"Only", 1}});
+    const question_record typed = fill_in({u"show ip route"});
+    struct row {
+        const question_record& question;
+        int number, count, right, answered;
+        const char* spoken;
+    } rows[] = {
+        {two_lines, 1, 57, 0, 0, "Question 1 of 57. Which areas? Pick two. 3 choices."},
+        {two_lines, 3, 57, 2, 2,
+         "Question 3 of 57. 2 right of 2 answered, 100 percent. Which areas? Pick two. 3 choices."},
+        {one, 2, 57, 0, 1,
+         "Question 2 of 57. 0 right of 1 answered, 0 percent. Which are right? "
+         "1 choice."},
+        {typed, 5, 57, 1, 4,
+         "Question 5 of 57. 1 right of 4 answered, 25 percent. Type the "
+         "command. Type the answer."},
+    };
+    for (const row& r : rows)
+        EXPECT_EQ(question_announcement(r.question, r.number, r.count, r.right, r.answered),
+                  QString::fromUtf8(r.spoken));
+}
+
+TEST(spoken_texts, the_answer_window_says_the_verdict_the_correct_answers_and_the_explanation)
+{
+    question_record choices =
+        multiple_choice({{u"Area 0", 0}, {u"Area 1", 1}, {u"Area 2", 0}, {u"Area 3.", 1}});
+    choices.explanation = QStringLiteral("Line one.\r\nLine two");
+    question_record typed = fill_in({u"show ipx route", u"sh ipx route"});
+    typed.explanation = QStringLiteral("It shows the table.");
+    typed.answer_note = QStringLiteral("Note.");
+    EXPECT_EQ(
+        answer_announcement(choices, true),
+        QStringLiteral("Great Job. The answer(s): B, Area 1. D, Area 3. Line one. Line two."));
+    EXPECT_EQ(answer_announcement(typed, false),
+              QStringLiteral("Incorrect. The correct answer(s): show ipx route. It shows the "
+                             "table. Note."));
+}
+
 TEST(result_message, states_the_totals_and_the_closing_sentence)
 {
     EXPECT_EQ(result_message(45, 57),

@@ -1,10 +1,13 @@
 #include "design.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -20,7 +23,7 @@ class focus_passer : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::FocusIn && target_)
-            target_->setFocus();
+            move_focus_on(target_);
         return QObject::eventFilter(watched, event);
     }
 
@@ -28,11 +31,67 @@ class focus_passer : public QObject {
     QPointer<QWidget> target_;
 };
 
+// A window of a design reaches assistive technology as a frame named by its
+// caption, or as a dialog while it is modal; Qt would show a plain widget
+// window as a bare panel without a title.
+class design_window_accessible : public QAccessibleWidget {
+  public:
+    explicit design_window_accessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
+
+    QAccessible::Role role() const override
+    {
+        return widget()->windowModality() == Qt::NonModal ? QAccessible::Window
+                                                          : QAccessible::Dialog;
+    }
+};
+
+const char* const design_window_property = "examdeck_design_window";
+
+QAccessibleInterface* design_window_factory(const QString& class_name, QObject* object)
+{
+    if (class_name != QLatin1String("QWidget") || !object || !object->isWidgetType())
+        return nullptr;
+    auto* w = static_cast<QWidget*>(object);
+    if (!w->isWindow() || !w->property(design_window_property).toBool())
+        return nullptr;
+    return new design_window_accessible(w);
+}
+
 } // namespace
 
 void pass_focus(QWidget* from, QWidget* target)
 {
     from->installEventFilter(new focus_passer(from, target));
+}
+
+void move_focus_on(QWidget* target)
+{
+    target->setFocus();
+    // Moved while the focus was still arriving at the control that passes
+    // it on, the focus is announced to screen readers in the wrong order:
+    // the passing control last. Once that is over, say where it really is.
+    QTimer::singleShot(0, target, [target] { present_focus_again(target); });
+}
+
+void present_focus_again(QWidget* control)
+{
+    if (!QAccessible::isActive() || !control || !control->hasFocus() || !control->isActiveWindow())
+        return;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    if (!iface)
+        return;
+    // Readers present a focus event only for an object that is not the one
+    // they already present, and of a burst of focus events only the last:
+    // the control gets a new accessible object (a new identity for the
+    // reader, the same control for the eye and the keyboard), and the focus
+    // event that follows is a real arrival.
+    QAccessibleEvent gone(iface, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    QAccessibleEvent created(control, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&created);
+    QAccessibleEvent focus(control, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void set_tab_order(const std::vector<QWidget*>& controls)
@@ -108,7 +167,13 @@ QWidget* design_window(const QString& caption, double width, double height, bord
                                       ? Qt::Window
                                       : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    static const bool factory_installed = [] {
+        QAccessible::installFactory(design_window_factory);
+        return true;
+    }();
+    (void)factory_installed;
     auto* w = new QWidget(nullptr, flags);
+    w->setProperty(design_window_property, true);
     w->setWindowTitle(caption);
     w->setFont(default_window_font());
     set_inner_size(w, width, height, kind == border::fixed_dialog);

@@ -23,6 +23,17 @@ namespace examdeck::forms {
 // it, so that the focus always rests on target.
 void pass_focus(QWidget* from, QWidget* target);
 
+// Moves the focus on to target from a control that is just receiving it
+// (its focus-in event), and tells screen readers where it came to rest.
+void move_focus_on(QWidget* target);
+
+// Makes a screen reader present the control that has the keyboard focus
+// afresh, with its name and description, as if the focus had just arrived
+// there: readers do not present a control again when it keeps the focus and
+// only its description changes. Does nothing unless the control has the
+// focus in the active window.
+void present_focus_again(QWidget* control);
+
 // Sets the keyboard order of the controls, first to last.
 void set_tab_order(const std::vector<QWidget*>& controls);
 

@@ -214,7 +214,7 @@ bool quest_form::eventFilter(QObject* watched, QEvent* event)
 {
     // The question box never keeps the focus.
     if (ui_ && watched == ui_->Q1 && event->type() == QEvent::FocusIn)
-        ui_->NextButton->setFocus();
+        forms::move_focus_on(ui_->NextButton);
     return form::eventFilter(watched, event);
 }
 
@@ -319,6 +319,20 @@ void quest_form::show_quest()
     }
     if (!is_fill_in(q.question_type))
         c.NextButton->setFocus();
+    announce_question();
+}
+
+void quest_form::announce_question()
+{
+    const auto& s = quiz_state;
+    controls& c = ui();
+    const QString text =
+        question_announcement(s.current_question, s.question_count, s.questions_per_quiz,
+                              s.right_count, s.question_count - 1);
+    const bool fill_in = is_fill_in(s.current_question.question_type);
+    c.abox(1)->setAccessibleDescription(fill_in ? text : QString());
+    c.NextButton->setAccessibleDescription(text);
+    forms::present_focus_again(fill_in ? static_cast<QWidget*>(c.abox(1)) : c.NextButton);
 }
 
 void quest_form::NextButton_Click()
@@ -390,8 +404,9 @@ void quest_form::show_answer()
     flags6 visible;
     for (int i = 1; i <= 6; ++i)
         visible(i) = !ui().QChoice(i)->isHidden();
-    const QString text = answer_text(s.current_question, s.answer_result == answer_right, visible);
-    theanswer_.show_text(text);
+    const bool right = s.answer_result == answer_right;
+    const QString text = answer_text(s.current_question, right, visible);
+    theanswer_.show_text(text, answer_announcement(s.current_question, right));
     // The answer window has no owner: bring the quiz window back to the
     // front so that the focus really is on NEXT.
     ui().NextButton->setFocus();

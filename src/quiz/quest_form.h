@@ -83,6 +83,8 @@ class quest_form : public forms::designed_form<quest_controls> {
 
   private:
     void set_gauge();
+    // Tells a screen reader about the question now shown.
+    void announce_question();
 
     welcome_form& Welcome_;
     setup_form& pick_a_quiz_;

@@ -2,6 +2,8 @@
 
 #include "twips.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -153,6 +155,73 @@ QString answer_text(const question_record& question, bool right, const flags6& v
     text += crlf;
     text += question.answer_note;
     return text;
+}
+
+namespace {
+
+// Lines of a text joined into one sentence for speech; a part that does not
+// end a sentence gets a full stop.
+QString spoken_part(QStringView text)
+{
+    QString part = text.toString();
+    part.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    part.replace(u'\r', u' ').replace(u'\n', u' ');
+    part = part.trimmed();
+    if (!part.isEmpty() && !QStringView(u".?!:").contains(part.back()))
+        part += u'.';
+    return part;
+}
+
+QString join_spoken(const QStringList& parts)
+{
+    QStringList kept;
+    for (const QString& part : parts) {
+        const QString s = spoken_part(part);
+        if (!s.isEmpty())
+            kept << s;
+    }
+    return kept.join(u' ');
+}
+
+} // namespace
+
+QString question_announcement(const question_record& question, int number, int count, int right,
+                              int answered)
+{
+    QStringList parts{QStringLiteral("Question %1 of %2").arg(number).arg(count)};
+    if (answered > 0)
+        parts << QStringLiteral("%1 right of %2 answered, %3 percent")
+                     .arg(right)
+                     .arg(answered)
+                     .arg(whole_percent(right, answered));
+    parts << question.question_text;
+    if (is_fill_in(question.question_type)) {
+        parts << QStringLiteral("Type the answer");
+    } else {
+        const int choices = count_choices(question);
+        parts << (choices == 1 ? QStringLiteral("1 choice")
+                               : QStringLiteral("%1 choices").arg(choices));
+    }
+    return join_spoken(parts);
+}
+
+QString answer_announcement(const question_record& question, bool right)
+{
+    QStringList parts{right ? QStringLiteral("Great Job") : QStringLiteral("Incorrect")};
+    QStringList answers;
+    if (is_fill_in(question.question_type)) {
+        answers << question.choice_text(1);
+    } else {
+        for (int i = 1; i <= 6; ++i)
+            if (question.choice_correct(i) == 1)
+                answers << choice_letter(i) + QStringLiteral(", ") +
+                               spoken_part(question.choice_text(i));
+    }
+    parts << (right ? QStringLiteral("The answer(s): ")
+                    : QStringLiteral("The correct answer(s): ")) +
+                 answers.join(u' ');
+    parts << question.explanation << question.answer_note;
+    return join_spoken(parts);
 }
 
 QString result_message(int right, int count)

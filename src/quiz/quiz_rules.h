@@ -76,6 +76,17 @@ QChar choice_letter(int position);
 // The text of the answer window.
 QString answer_text(const question_record& question, bool right, const flags6& visible);
 
+// What a screen reader says when a question appears: its number in the quiz,
+// the score so far once a question has been answered, the question, and how
+// many choices it offers or that the answer is typed.
+QString question_announcement(const question_record& question, int number, int count, int right,
+                              int answered);
+
+// What a screen reader says when the answer window opens: the verdict, the
+// correct answers (each choice's letter with its text), the explanation and
+// the note.
+QString answer_announcement(const question_record& question, bool right);
+
 // The message at the end of a test.
 QString result_message(int right, int count);
 

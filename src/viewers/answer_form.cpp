@@ -18,6 +18,9 @@ QWidget* answer_form::build()
     auto* w =
         forms::design_window(QStringLiteral("The Answer"), 8700, 5880, forms::border::sizable);
     w->setFont(forms::design_font("Courier New", 8.25));
+    // It is only ever shown modally: a dialog to assistive technology from
+    // the start.
+    w->setWindowModality(Qt::ApplicationModal);
     auto* layout = new forms::twips_layout(w, {8700, 5880}, false);
     auto c = std::make_unique<controls>();
     // The font first, so that the text is laid out once, in its own font.
@@ -39,10 +42,13 @@ QWidget* answer_form::build()
     return w;
 }
 
-void answer_form::show_text(const QString& text)
+void answer_form::show_text(const QString& text, const QString& spoken)
 {
     load();
     ui().Text1->setPlainText(text);
+    // The focus rests on Close: a screen reader presents it, with this
+    // description, as the window opens.
+    ui().Closeb->setAccessibleDescription(spoken);
     centre_form(*this);
     ui().Closeb->setFocus();
     show_modal();

@@ -23,8 +23,9 @@ class answer_form : public forms::designed_form<answer_controls> {
     answer_form(forms::program& owner, const forms::form& quest);
 
     // Loads the window afresh, puts the text in, centres it, shows it
-    // modally until the user closes it, and unloads it.
-    void show_text(const QString& text);
+    // modally until the user closes it, and unloads it. A screen reader
+    // says spoken when the window opens.
+    void show_text(const QString& text, const QString& spoken = {});
 
   protected:
     QWidget* build() override;

@@ -42,11 +42,17 @@ void exhibit_form::open_text(const QString& file)
     const auto bytes = read_attachment(file);
     if (!bytes)
         return;
+    const QString text = exhibit_text(*bytes);
+    // The focus rests on the close button: a screen reader presents it with
+    // this description when the window opens, or again when a new text
+    // replaces the old one.
+    ui().Command1->setAccessibleDescription(QStringLiteral("Exhibit text follows. ") + text);
     // Centred before it is shown, so that it appears in its place at once.
     centre_form(*this);
     show();
     ui().Text1->clear();
-    ui().Text1->setPlainText(exhibit_text(*bytes));
+    ui().Text1->setPlainText(text);
+    forms::present_focus_again(ui().Command1);
 }
 
 } // namespace examdeck

@@ -1,0 +1,344 @@
+"""A quiz taken with the keyboard alone while Orca listens.
+
+Runs inside a private D-Bus session on a private desktop (see
+screen_reader.sh): starts the accessibility bus, speech-dispatcher with its silent output module,
+Orca with a debug file and the program; presses keys with xdotool and reads
+what Orca said from the "SPEECH OUTPUT" lines of its debug file. Every
+process it starts it ends by its process id.
+"""
+
+import json
+import os
+import re
+import subprocess
+import sys
+import threading
+import time
+import tty
+
+WORK = os.environ["EXAMDECK_LANE_WORK"]
+BUILD = os.environ["EXAMDECK_BUILD_DIR_ABS"]
+ROOT = os.environ["EXAMDECK_ROOT"]
+DEBUG_FILE = os.path.join(WORK, "orca-debug.out")
+# Generous bounds on waiting for something that should happen; nothing is
+# timed: a wait ends as soon as its condition holds.
+PATIENCE = 60.0
+QUIET = 1.0
+
+processes = []
+
+
+def start(args, log, **kw):
+    out = open(os.path.join(WORK, log), "w")
+    p = subprocess.Popen(args, stdout=out, stderr=subprocess.STDOUT, **kw)
+    processes.append(p)
+    return p
+
+
+def stop_all():
+    for p in reversed(processes):
+        if p.poll() is None:
+            p.terminate()
+    for p in reversed(processes):
+        try:
+            p.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            p.kill()
+            p.wait()
+
+
+def wait_until(condition, what):
+    end = time.monotonic() + PATIENCE
+    while time.monotonic() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError("gave up waiting for " + what)
+
+
+# What Orca said.
+
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'", re.S)
+
+
+class Listener:
+    def __init__(self):
+        self.mark = 0
+
+    def _text(self):
+        try:
+            with open(DEBUG_FILE, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def utterances(self, since=None):
+        text = self._text()
+        start = self.mark if since is None else since
+        return [m.group(1) for m in SPEECH.finditer(text[start:])]
+
+    def new(self):
+        """Starts a new step: what is said from now on."""
+        self.mark = len(self._text())
+
+    def quiet(self):
+        """Waits until the debug file has stopped growing."""
+        last = -1
+        still_since = time.monotonic()
+        end = time.monotonic() + PATIENCE
+        while time.monotonic() < end:
+            size = os.path.getsize(DEBUG_FILE) if os.path.exists(DEBUG_FILE) else 0
+            if size != last:
+                last = size
+                still_since = time.monotonic()
+            elif time.monotonic() - still_since >= QUIET:
+                return
+            time.sleep(0.05)
+        raise AssertionError("Orca never fell quiet")
+
+    def heard(self, *needles):
+        """Waits until every needle has been said since the step began, then
+        until Orca is quiet; returns what was said."""
+        def all_said():
+            said = "\n".join(self.utterances())
+            return all(n in said for n in needles)
+        try:
+            wait_until(all_said, "Orca to say " + repr(needles))
+        except AssertionError:
+            raise AssertionError("Orca did not say %r; it said:\n%s"
+                                 % (needles, "\n".join(self.utterances())))
+        self.quiet()
+        return self.utterances()
+
+
+def debug_terminal():
+    """Orca writes its debug file through a buffer that a terminal flushes at
+    every line: hand it a pseudo-terminal and copy what arrives to
+    DEBUG_FILE as it comes."""
+    master, slave = os.openpty()
+    tty.setraw(slave)
+
+    def copy():
+        with open(DEBUG_FILE, "ab", buffering=0) as out:
+            while True:
+                try:
+                    chunk = os.read(master, 65536)
+                except OSError:
+                    return
+                if not chunk:
+                    return
+                out.write(chunk)
+
+    threading.Thread(target=copy, daemon=True).start()
+    return os.ttyname(slave)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "60"] + list(keys), check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+
+
+# What the program exposes to assistive technology, read over AT-SPI.
+
+def app_windows():
+    import pyatspi
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "examdeck":
+            return [w for w in app]
+    return []
+
+
+def shown_window(name):
+    import pyatspi
+
+    def find():
+        for w in app_windows():
+            if w.name == name and w.getState().contains(pyatspi.STATE_SHOWING):
+                return w
+        return None
+    return wait_until(find, "a shown window named " + repr(name))
+
+
+def children(window):
+    return {c.name: c for c in window}
+
+
+def showing(obj):
+    import pyatspi
+    return obj.getState().contains(pyatspi.STATE_SHOWING)
+
+
+# The user's keyboard.
+
+class Student:
+    def __init__(self, ear):
+        self.ear = ear
+
+    def press(self, *keys, expect=()):
+        """Presses keys; waits for what Orca must say, or for quiet."""
+        self.ear.new()
+        key(*keys)
+        if expect:
+            return self.ear.heard(*expect)
+        self.ear.quiet()
+        return self.ear.utterances()
+
+    def move_to(self, key_name, needle, limit=20):
+        """Presses key_name until Orca names the control that needle names."""
+        for _ in range(limit):
+            said = self.press(key_name)
+            if any(needle in u for u in said):
+                return said
+        raise AssertionError("%s never reached %r" % (key_name, needle))
+
+    def title(self, expected):
+        """The screen reader's read-title-bar command (Insert+KP_Enter)."""
+        self.ear.new()
+        subprocess.run(["xdotool", "keydown", "Insert", "key", "KP_Enter", "keyup", "Insert"],
+                       check=True)
+        return self.ear.heard(expected)
+
+
+def said_once(said, text):
+    joined = "\n".join(said)
+    assert joined.count(text) == 1, "expected %r once in:\n%s" % (text, joined)
+
+
+def take_the_quiz(ear, bank):
+    n = bank["questions_per_quiz"]
+    q1, q2, q3, q4 = bank["records"][:4]
+    assert not q1["fill_in"] and q2["fill_in"] and not q3["fill_in"] and q4["fill_in"]
+    you = Student(ear)
+    letters = "ABCDEF"
+
+    def correct(record):
+        return [(letters[i], c["text"]) for i, c in enumerate(record["choices"]) if c["correct"]]
+
+    # The start window, then the setup window.
+    you.press("space", expect=("Start the QUIZ frame", "Start the Quiz push button"))
+    for option in ("Answers check box", "Questions check box"):
+        said = you.move_to("shift+Tab", option)
+        if not any(option + " not checked" in u for u in said):
+            you.press("space", expect=("not checked",))
+    you.move_to("shift+Tab", "Quiz #4")
+    you.press("space", expect=("selected",))
+    you.move_to("Tab", "Start the Quiz push button")
+
+    # Question 1, multiple choice: spoken unasked as the quiz window opens.
+    said = you.press("space", expect=("NEXT -> push button", q1["question"]))
+    said_once(said, "Question 1 of %d. %s %d choices." % (n, q1["question"], len(q1["choices"])))
+    assert not any("answered" in u for u in said), said
+    said = you.title("Veltrane Tests - www.example.com")
+    said = you.press("KP_Enter", expect=(q1["question"],))
+    assert any(u.startswith("Question 1 of %d." % n) for u in said), said
+
+    # The six rows tell the truth about what is on the screen.
+    quest = children(shown_window("Veltrane Tests - www.example.com"))
+    for i in range(6):
+        toggle = quest["Choice " + letters[i]]
+        assert showing(toggle) == (i < len(q1["choices"])), (letters[i], showing(toggle))
+        if i < len(q1["choices"]):
+            assert toggle.description == q1["choices"][i]["text"], toggle.description
+
+    # A wrong answer: a choice that is not correct, then NEXT.
+    wrong = next(i for i, c in enumerate(q1["choices"]) if not c["correct"])
+    said = you.move_to("Tab", "Choice " + letters[wrong])
+    assert any(q1["choices"][wrong]["text"] in u for u in said), said
+    you.press("space", expect=("checked",))
+    said = you.press("alt+n", expect=("The Answer dialog", "Close push button", "Incorrect."))
+    (letter, text), = correct(q1)
+    said_once(said, "Incorrect. The correct answer(s): %s, %s. %s"
+              % (letter, text, q1["explanation"]))
+    you.title("The Answer")
+    answer = shown_window("The Answer")
+    assert answer.getRoleName() == "dialog", answer.getRoleName()
+
+    # Question 2, fill-in, after the answer window closes.
+    said = you.press("space", expect=("Your answer text", q2["question"]))
+    said_once(said, "Question 2 of %d. 0 right of 1 answered, 0 percent. %s Type the answer."
+              % (n, q2["question"]))
+    ear.new()
+    type_text(q2["choices"][0]["text"])
+    ear.quiet()
+
+    # Question 3, multiple choice, after a right typed answer.
+    said = you.press("alt+n", expect=("NEXT -> push button", q3["question"]))
+    said_once(said, "Question 3 of %d. 1 right of 2 answered, 50 percent. %s %d choices."
+              % (n, q3["question"], len(q3["choices"])))
+    quest = children(shown_window("Veltrane Tests - www.example.com"))
+    for i in range(6):
+        shown = i < len(q3["choices"])
+        assert showing(quest["Choice " + letters[i]]) == shown, letters[i]
+        assert showing(quest["Text of choice " + letters[i]]) == shown, letters[i]
+
+    # Its exhibit and its diagram say their captions; the exhibit its text.
+    you.move_to("Tab", "Exhibit #1 push button")
+    said = you.press("space", expect=("Exhibit frame", "close push button",
+                                      "Exhibit text follows."))
+    assert shown_window("Exhibit").getRoleName() == "frame"
+    you.press("Escape")
+    you.move_to("shift+Tab", "Diagram #1 push button")
+    you.press("space", expect=("Diagram frame", "Close push button"))
+    assert shown_window("Diagram").getRoleName() == "frame"
+    you.press("Escape")
+
+    # A right answer: exactly the correct choices.
+    for letter, text in correct(q3):
+        said = you.move_to("Tab", "Choice " + letter)
+        assert any(text in u for u in said), said
+        you.press("space", expect=("checked",))
+    said = you.press("alt+n", expect=(q4["question"],))
+    said_once(said, "Question 4 of %d. 2 right of 3 answered, 66 percent. %s Type the answer."
+              % (n, q4["question"]))
+
+    # Quit Test: the result, then the start window again.
+    you.move_to("Tab", "Quit Test push button")
+    said = you.press("space", expect=("You have completed the test",))
+    joined = " ".join(said)
+    assert "2/ %d" % n in joined and "3%" in joined, joined
+    you.press("space", expect=("Korvex Quiz 1.3 frame", "I Agree push button"))
+
+
+def main():
+    bank = json.loads(subprocess.run(
+        [os.path.join(BUILD, "tests", "quiz_texts"), "4", "4"],
+        check=True, capture_output=True, text=True).stdout)
+    cfg = os.path.join(WORK, "speechd")
+    os.makedirs(cfg, exist_ok=True)
+    with open(os.path.join(cfg, "speechd.conf"), "w") as f:
+        f.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n'
+                'AudioOutputMethod "alsa"\nLogLevel 2\n')
+    # No sound card: ALSA's default device discards what it is given.
+    with open(os.path.join(os.environ["HOME"], ".asoundrc"), "w") as f:
+        f.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
+    start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "a11y-bus.log")
+    start(["speech-dispatcher", "-s", "-t", "0", "-C", cfg, "-c", "unix_socket",
+           "-S", "default"], "speechd.log")
+    # Before Orca starts: the accessibility events of the windows, caught in
+    # the program with the accessibility bus there to switch them on.
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               EXAMDECK_REQUIRE_ACCESSIBILITY="1")
+    subprocess.run([os.path.join(BUILD, "tests", "test_accessibility"),
+                    "--gtest_filter=screen_reader.*", "--gtest_brief=1"],
+                   env=env, cwd=os.path.join(ROOT, "tests"), check=True)
+    start(["orca", "--debug-file", debug_terminal()], "orca.log")
+    ear = Listener()
+    ear.heard("Screen reader on")
+    ear.new()
+    start([os.path.join(BUILD, "src", "examdeck")], "examdeck.log",
+          cwd=os.path.join(ROOT, "data"))
+    ear.heard("Korvex Quiz 1.3 frame", "I Agree push button")
+    assert shown_window("Korvex Quiz 1.3").getRoleName() == "frame"
+    take_the_quiz(ear, bank)
+    print("screen reader lane: passed")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    finally:
+        stop_all()
