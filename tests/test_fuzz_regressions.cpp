@@ -2,8 +2,8 @@
 // fuzzer checks, replayed through the real windows with its invariants.
 
 #include "fuzz_driver.h"
+#include "scoped.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace examdeck::fuzz;
@@ -18,10 +18,8 @@ void expect_sound(std::uint64_t seed, std::initializer_list<const char*> lines)
         ASSERT_TRUE(action::parse(QString::fromUtf8(line), a)) << line;
         list.push_back(a);
     }
-    const QString old_dir = QDir::currentPath();
-    QDir::setCurrent(QStringLiteral(EXAMDECK_DATA_DIR));
+    const examdeck::testing::working_directory in_data(QStringLiteral(EXAMDECK_DATA_DIR));
     const outcome result = replay(seed, list);
-    QDir::setCurrent(old_dir);
     EXPECT_FALSE(result.failed) << result.violation.toStdString();
     EXPECT_EQ(result.events, static_cast<long>(list.size())) << "every action could be performed";
 }
@@ -32,20 +30,16 @@ void expect_sound(std::uint64_t seed, std::initializer_list<const char*> lines)
 // program running once the quiz window is closed from its title bar.
 TEST(fuzz_regressions, hidden_diagram_then_quiz_window_closed)
 {
-    expect_sound(3,
-                 {"3\tWelcome\tStart_Quiz\t\t32\t0", "0\tpick_a_quiz\trandom_questions\t\t0\t0",
-                  "0\tpick_a_quiz\tanswer_when_wrong\t\t0\t0", "0\tpick_a_quiz\tCommand1\t\t0\t0",
-                  "0\tquest\tNextButton\t\t0\t0", "0\tquest\tNextButton\t\t0\t0",
-                  "0\tquest\tNextButton\t\t0\t0", "0\tquest\tdiagrambutton_1\t\t0\t0",
-                  "0\tDiagram\tCommand1\t\t0\t0", "4\tquest\t\t\t0\t0"});
+    expect_sound(3, {"key Welcome Start_Quiz Space", "click pick_a_quiz random_questions",
+                     "click pick_a_quiz answer_when_wrong", "click pick_a_quiz Command1",
+                     "click quest NextButton", "click quest NextButton", "click quest NextButton",
+                     "click quest diagrambutton_1", "click Diagram Command1", "close quest"});
 }
 
 TEST(fuzz_regressions, a_short_random_run_keeps_every_invariant)
 {
-    const QString old_dir = QDir::currentPath();
-    QDir::setCurrent(QStringLiteral(EXAMDECK_DATA_DIR));
+    const examdeck::testing::working_directory in_data(QStringLiteral(EXAMDECK_DATA_DIR));
     const outcome result = run_random(20261211, 1500);
-    QDir::setCurrent(old_dir);
     EXPECT_FALSE(result.failed) << result.violation.toStdString();
     EXPECT_GE(result.events, 1500);
 }
