@@ -36,6 +36,22 @@ TEST(fuzz_regressions, hidden_diagram_then_quiz_window_closed)
                      "click quest diagrambutton_1", "click Diagram Command1", "close quest"});
 }
 
+// Quiz 1 in bank order with nothing shuffled and no answer windows: two
+// right, four wrong, a typed answer in capitals with outer spaces (right),
+// then Quit. The fuzzer judges every answer itself and checks the score,
+// the percentage (2 of 3 is 66%, 3 of 7 is 42%) and the result message.
+TEST(fuzz_regressions, answers_judged_and_scored_by_the_fuzzer_itself)
+{
+    expect_sound(1,
+                 {"click Welcome Start_Quiz", "click pick_a_quiz answer_when_wrong",
+                  "click pick_a_quiz random_questions", "click pick_a_quiz random_answers",
+                  "click pick_a_quiz Command1", "click quest QChoice_4", "click quest NextButton",
+                  "click quest QChoice_2", "key quest NextButton Space",
+                  "key quest NextButton Return", "click quest NextButton", "click quest NextButton",
+                  "click quest NextButton", "type quest abox_1 \"  IP OSPF Priority 50  \"",
+                  "click quest NextButton", "click quest quitquiz", "close message_box"});
+}
+
 TEST(fuzz_regressions, a_short_random_run_keeps_every_invariant)
 {
     const examdeck::testing::working_directory in_data(QStringLiteral(EXAMDECK_DATA_DIR));
