@@ -1,8 +1,9 @@
 #pragma once
 
 // Reports the moment a window is first painted: the microseconds since the
-// process started (CLOCK_MONOTONIC against the start time in /proc) and the
-// peak resident memory so far, then ends the process.
+// process started (CLOCK_BOOTTIME against the start time in /proc), the peak
+// resident memory so far and the processor time used so far (user and
+// system, all threads), then ends the process.
 
 #include <QApplication>
 #include <QEvent>
@@ -54,8 +55,11 @@ class first_paint : public QObject {
                 QTimer::singleShot(0, [] {
                     rusage usage{};
                     getrusage(RUSAGE_SELF, &usage);
-                    std::printf("first_paint_us %.0f peak_rss_kib %ld\n",
-                                process_age_microseconds(), usage.ru_maxrss);
+                    const double cpu_us =
+                        (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e6 +
+                        usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+                    std::printf("first_paint_us %.0f peak_rss_kib %ld cpu_us %.0f\n",
+                                process_age_microseconds(), usage.ru_maxrss, cpu_us);
                     std::fflush(stdout);
                     _exit(0);
                 });

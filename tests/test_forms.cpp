@@ -1,13 +1,15 @@
 // The window model and its stand-ins, on small windows made for the test.
 
-#include "centre_form.h"
 #include "design.h"
 #include "form.h"
 #include "program.h"
+#include "shell/centre_form.h"
 #include "toggle_button.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -256,6 +258,34 @@ TEST(twips_layout, controls_follow_the_window_and_keep_heights_set_by_code)
     EXPECT_DOUBLE_EQ(layout.current_height(child), 300);
     window.resize(200, 100);
     EXPECT_EQ(child->height(), 10) << "the height set by code scales with the window";
+}
+
+TEST(twips_layout, fonts_follow_the_window_by_the_smaller_ratio_frames_and_their_contents_alike)
+{
+    QWidget window;
+    window.setFont(forms::design_font("MS Sans Serif", 8.25));
+    forms::set_inner_size(&window, 3000, 1500, false);
+    forms::twips_layout layout(&window, {3000, 1500});
+    // Frames with a label each that has no font of its own: it inherits its
+    // frame's, which is scaled too, and must be scaled once, not twice.
+    std::vector<QLabel*> labels;
+    for (int i = 0; i < 16; ++i) {
+        auto* frame =
+            layout.place(new QFrame(&window), QStringLiteral("frame"), 0, 90 * i, 1500, 90);
+        labels.push_back(layout.place(new QLabel(QStringLiteral("text"), frame),
+                                      QStringLiteral("label"), 0, 0, 1500, 45));
+    }
+    window.show();
+    struct row {
+        int width, height;
+        double points;
+    };
+    for (const row& r :
+         {row{400, 200, 16.5}, row{600, 200, 16.5}, row{300, 100, 8.25}, row{200, 100, 8.25}}) {
+        window.resize(r.width, r.height);
+        for (QLabel* label : labels)
+            ASSERT_NEAR(label->font().pointSizeF(), r.points, 0.05) << r.width << 'x' << r.height;
+    }
 }
 
 TEST(toggle_button, a_click_or_space_flips_it_and_code_sets_it)

@@ -1,6 +1,6 @@
 // The start window and the setup window, through the real windows.
 
-#include "centre_form.h"
+#include "shell/centre_form.h"
 #include "design.h"
 #include "harness.h"
 #include "quiz_rules.h"

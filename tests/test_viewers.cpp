@@ -1,7 +1,7 @@
 // The clue, diagram, exhibit and answer windows, with files made by the test
 // in a working directory of its own.
 
-#include "attachment_file.h"
+#include "viewers/attachment_file.h"
 #include "harness.h"
 #include "quiz/quest_form.h"
 #include "records.h"

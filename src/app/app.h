@@ -12,9 +12,25 @@
 
 namespace examdeck {
 
+// One run of the program: it makes the six windows and hands each the others
+// that it shows or closes. Who shows or closes whom, and when:
+//
+//   Welcome      loaded:           closes quest
+//                unloaded:         closes quest, pick_a_quiz, Exhibit, Diagram
+//                "I Agree":        shows pick_a_quiz, hides itself
+//   pick_a_quiz  unloaded:         closes Welcome
+//                "Start the Quiz": closes Welcome (and so itself), shows quest
+//   quest        unloaded:         closes pick_a_quiz
+//                its close box:    also closes Diagram and Exhibit
+//                NEXT:             closes Diagram and Exhibit, shows theanswer (modal)
+//                its attachments:  show Diagram or Exhibit
+//                end of a test:    shows Welcome (which closes quest), then hides itself
+//   Diagram, Exhibit, theanswer:   show or close no other window
+//
+// The program ends when no window is loaded any more (see forms::program).
 class app {
   public:
-    app();
+    app() = default;
     ~app();
     app(const app&) = delete;
     app& operator=(const app&) = delete;
@@ -23,9 +39,11 @@ class app {
     void start();
 
     forms::program program;
-    welcome_form Welcome{program};
-    setup_form pick_a_quiz{program};
-    quest_form quest{program};
+    // Each window is handed windows declared after it too: they are only
+    // stored here, and used once the whole run is made.
+    welcome_form Welcome{program, pick_a_quiz, quest, Exhibit, Diagram};
+    setup_form pick_a_quiz{program, Welcome, quest};
+    quest_form quest{program, Welcome, pick_a_quiz, Diagram, Exhibit, theanswer};
     diagram_form Diagram{program};
     exhibit_form Exhibit{program};
     answer_form theanswer{program};

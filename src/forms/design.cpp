@@ -209,6 +209,13 @@ void twips_layout::apply(QWidget* control, placed& where) const
 
 void twips_layout::apply_all()
 {
+    // Every design font is taken before any is scaled: a control that has no
+    // font of its own inherits it from its frame, and must not take its
+    // frame's scaled font for its design.
+    if (proportional_ && std::abs(font_scale() - 1.0) >= 1e-9)
+        for (auto& [control, where] : controls_)
+            if (!where.design_font)
+                where.design_font = control->font();
     for (auto& [control, where] : controls_)
         apply(control, where);
 }

@@ -50,7 +50,7 @@ bool read_extents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t extents, 
 // Whether a window manager runs that announces the given hint.
 bool manager_supports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t hint)
 {
-    const xcb_atom_t supported = atom(c, "_NET_SUPPORTED");
+    static const xcb_atom_t supported = atom(c, "_NET_SUPPORTED");
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 1024), nullptr);
     bool found = false;
@@ -81,14 +81,15 @@ QMargins x11_frame_extents(QWidget* widget)
     // The window must exist on the X server, with the hints that decide its
     // decoration, before the window manager can tell its frame.
     const auto window = static_cast<xcb_window_t>(widget->winId());
-    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    // The program keeps one connection to one X server: names are asked once.
+    static const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
     QMargins margins;
     if (extents == XCB_ATOM_NONE || read_extents(c, window, extents, margins))
         return margins;
 
     // Not framed yet: ask the window manager which frame it would give the
     // window (it answers by setting the property), when it offers that.
-    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    static const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     // A window manager that let one request go unanswered is not asked again.
     static bool manager_answers = true;
     const xcb_window_t root = root_of(c, window);

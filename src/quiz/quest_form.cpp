@@ -1,11 +1,11 @@
-#include "quest_form.h"
+#include "quiz/quest_form.h"
 
 #include "design.h"
 #include "message_box.h"
+#include "quiz/setup_form.h"
 #include "quiz_rules.h"
 #include "random_source.h"
-#include "setup_form.h"
-#include "shell/app_windows.h"
+#include "raw_picture.h"
 #include "shell/welcome_form.h"
 #include "toggle_button.h"
 #include "viewers/answer_form.h"
@@ -20,6 +20,11 @@
 #include <QTextDocument>
 
 namespace examdeck {
+
+namespace pictures {
+// The strip's pixels, made from resources/strip.png when the program is built.
+extern const forms::raw_picture strip;
+} // namespace pictures
 
 namespace {
 
@@ -80,7 +85,10 @@ void describe_for_screen_readers(quest_form::controls& c)
 
 } // namespace
 
-quest_form::quest_form(forms::program& owner) : designed_form(owner, QStringLiteral("quest"))
+quest_form::quest_form(forms::program& owner, welcome_form& Welcome, setup_form& pick_a_quiz,
+                       diagram_form& Diagram, exhibit_form& Exhibit, answer_form& theanswer)
+    : designed_form(owner, QStringLiteral("quest")), Welcome_(Welcome), pick_a_quiz_(pick_a_quiz),
+      Diagram_(Diagram), Exhibit_(Exhibit), theanswer_(theanswer)
 {
 }
 
@@ -98,7 +106,7 @@ QWidget* quest_form::build()
     };
 
     c->Image1 = layout->place(new QLabel(w), QStringLiteral("Image1"), 0, 0, 615, 6375);
-    c->Image1->setPixmap(QPixmap(QStringLiteral(":/examdeck/strip.png")));
+    c->Image1->setPixmap(QPixmap::fromImage(pictures::strip.image()));
     c->Image1->setScaledContents(true);
 
     c->Q1 = layout->place(new QPlainTextEdit(w), QStringLiteral("Q1"), 720, 120, 7815, 1335);
@@ -218,7 +226,7 @@ void quest_form::load_procedure()
 
 void quest_form::unload_procedure()
 {
-    windows().pick_a_quiz->close();
+    pick_a_quiz_.close();
 }
 
 void quest_form::close_box_procedure()
@@ -226,8 +234,8 @@ void quest_form::close_box_procedure()
     close();
     // No viewer may keep an invisible program running once the quiz window
     // is gone.
-    windows().Diagram->close();
-    windows().Exhibit->close();
+    Diagram_.close();
+    Exhibit_.close();
 }
 
 void quest_form::clear_the_boxes()
@@ -315,8 +323,8 @@ void quest_form::show_quest()
 
 void quest_form::NextButton_Click()
 {
-    windows().Diagram->close();
-    windows().Exhibit->close();
+    Diagram_.close();
+    Exhibit_.close();
     ui().NextButton->setFocus();
     check_answer();
     show_quest();
@@ -383,7 +391,7 @@ void quest_form::show_answer()
     for (int i = 1; i <= 6; ++i)
         visible(i) = !ui().QChoice(i)->isHidden();
     const QString text = answer_text(s.current_question, s.answer_result == answer_right, visible);
-    windows().theanswer->show_text(text);
+    theanswer_.show_text(text);
     // The answer window has no owner: bring the quiz window back to the
     // front so that the focus really is on NEXT.
     ui().NextButton->setFocus();
@@ -398,7 +406,7 @@ void quest_form::end_the_test()
                          result_message(s.right_count, s.question_count));
     // Loading the start window afresh closes this window (and with it the
     // setup window); hiding it afterwards loads it again, empty and hidden.
-    windows().Welcome->show();
+    Welcome_.show();
     hide();
 }
 
@@ -409,12 +417,12 @@ void quest_form::cluebutton_Click()
 
 void quest_form::diagrambutton_Click(int index)
 {
-    windows().Diagram->open_picture(quiz_state.current_question.diagram_file(index));
+    Diagram_.open_picture(quiz_state.current_question.diagram_file(index));
 }
 
 void quest_form::exhibitbutton_Click(int index)
 {
-    windows().Exhibit->open_text(quiz_state.current_question.exhibit_file(index));
+    Exhibit_.open_text(quiz_state.current_question.exhibit_file(index));
 }
 
 } // namespace examdeck

@@ -19,6 +19,12 @@ class twips_layout;
 
 namespace examdeck {
 
+class welcome_form;
+class setup_form;
+class diagram_form;
+class exhibit_form;
+class answer_form;
+
 struct quest_controls {
     forms::twips_layout* layout;
     QPushButton* quitquiz;
@@ -50,7 +56,9 @@ class quest_form : public forms::designed_form<quest_controls> {
     Q_OBJECT
 
   public:
-    explicit quest_form(forms::program& owner);
+    // Given the windows it shows or closes.
+    quest_form(forms::program& owner, welcome_form& Welcome, setup_form& pick_a_quiz,
+               diagram_form& Diagram, exhibit_form& Exhibit, answer_form& theanswer);
 
     // The window's procedures.
     void show_quest();
@@ -75,6 +83,12 @@ class quest_form : public forms::designed_form<quest_controls> {
 
   private:
     void set_gauge();
+
+    welcome_form& Welcome_;
+    setup_form& pick_a_quiz_;
+    diagram_form& Diagram_;
+    exhibit_form& Exhibit_;
+    answer_form& theanswer_;
 };
 
 } // namespace examdeck

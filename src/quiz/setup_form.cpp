@@ -1,11 +1,10 @@
-#include "setup_form.h"
+#include "quiz/setup_form.h"
 
-#include "centre_form.h"
 #include "design.h"
-#include "quest_form.h"
+#include "quiz/quest_form.h"
 #include "quiz_rules.h"
 #include "random_source.h"
-#include "shell/app_windows.h"
+#include "shell/centre_form.h"
 #include "shell/welcome_form.h"
 
 #include <QCheckBox>
@@ -16,7 +15,8 @@
 
 namespace examdeck {
 
-setup_form::setup_form(forms::program& owner) : designed_form(owner, QStringLiteral("pick_a_quiz"))
+setup_form::setup_form(forms::program& owner, welcome_form& Welcome, quest_form& quest)
+    : designed_form(owner, QStringLiteral("pick_a_quiz")), Welcome_(Welcome), quest_(quest)
 {
 }
 
@@ -78,7 +78,7 @@ void setup_form::load_procedure()
 
 void setup_form::unload_procedure()
 {
-    windows().Welcome->close();
+    Welcome_.close();
 }
 
 void setup_form::Command1_Click()
@@ -97,11 +97,11 @@ void setup_form::Command1_Click()
     quiz_state = started_quiz(quiz_state, chosen, random_float);
 
     // Closing the start window closes this window too; the procedure goes on.
-    windows().Welcome->close();
+    Welcome_.close();
 
     // Centred before it is shown, so that it appears in its place at once
     // instead of jumping there.
-    quest_form& quest = *windows().quest;
+    quest_form& quest = quest_;
     centre_form(quest);
     quest.show();
     quest.loaded_window()->repaint();

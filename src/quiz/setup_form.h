@@ -14,6 +14,9 @@ class QRadioButton;
 
 namespace examdeck {
 
+class welcome_form;
+class quest_form;
+
 struct setup_controls {
     QGroupBox* Frame1;
     indexed_array<QRadioButton*, 1, 4> which_quiz;
@@ -31,7 +34,8 @@ class setup_form : public forms::designed_form<setup_controls> {
     Q_OBJECT
 
   public:
-    explicit setup_form(forms::program& owner);
+    // Given the windows it shows or closes.
+    setup_form(forms::program& owner, welcome_form& Welcome, quest_form& quest);
 
     // "Start the Quiz".
     void Command1_Click();
@@ -40,6 +44,10 @@ class setup_form : public forms::designed_form<setup_controls> {
     QWidget* build() override;
     void load_procedure() override;
     void unload_procedure() override;
+
+  private:
+    welcome_form& Welcome_;
+    quest_form& quest_;
 };
 
 } // namespace examdeck

@@ -1,4 +1,4 @@
-#include "centre_form.h"
+#include "shell/centre_form.h"
 
 #include "design.h"
 #include "window_frame.h"

@@ -1,13 +1,13 @@
-#include "welcome_form.h"
+#include "shell/welcome_form.h"
 
-#include "app_windows.h"
-#include "centre_form.h"
 #include "design.h"
 #include "program.h"
 #include "question_bank.h"
 #include "quiz/quest_form.h"
 #include "quiz/setup_form.h"
 #include "quiz_state.h"
+#include "raw_picture.h"
+#include "shell/centre_form.h"
 #include "viewers/diagram_form.h"
 #include "viewers/exhibit_form.h"
 
@@ -19,6 +19,12 @@
 #include <QPushButton>
 
 namespace examdeck {
+
+namespace pictures {
+// The banner's pixels, made from resources/banner.jpg when the program is
+// built, and the same stretched to the size of its control.
+extern const forms::raw_picture banner, banner_611x210;
+} // namespace pictures
 
 namespace {
 
@@ -43,7 +49,10 @@ void make_white(QWidget* w)
 
 } // namespace
 
-welcome_form::welcome_form(forms::program& owner) : designed_form(owner, QStringLiteral("Welcome"))
+welcome_form::welcome_form(forms::program& owner, setup_form& pick_a_quiz, quest_form& quest,
+                           exhibit_form& Exhibit, diagram_form& Diagram)
+    : designed_form(owner, QStringLiteral("Welcome")), pick_a_quiz_(pick_a_quiz), quest_(quest),
+      Exhibit_(Exhibit), Diagram_(Diagram)
 {
 }
 
@@ -57,7 +66,12 @@ QWidget* welcome_form::build()
     auto c = std::make_unique<controls>();
 
     c->Image1 = layout->place(new QLabel(w), QStringLiteral("Image1"), 240, 120, 9165, 3150);
-    c->Image1->setPixmap(QPixmap(QStringLiteral(":/examdeck/banner.jpg")));
+    // The label stretches its picture to its size. Where the picture is
+    // already stretched to the size the label needs, it has nothing to do.
+    const QSize stretched = c->Image1->size() * w->devicePixelRatio();
+    const forms::raw_picture& banner =
+        stretched == pictures::banner_611x210.size() ? pictures::banner_611x210 : pictures::banner;
+    c->Image1->setPixmap(QPixmap::fromImage(banner.image()));
     c->Image1->setScaledContents(true);
 
     c->test_name = layout->place(new QLineEdit(QStringLiteral("Please Wait........"), w),
@@ -115,7 +129,7 @@ void welcome_form::load_procedure()
     QWidget* w = loaded_window();
     w->hide();
     load_bank();
-    windows().quest->close();
+    quest_.close();
     w->setCursor(Qt::WaitCursor);
     ui_->test_name->setText(bank_title);
     w->setWindowTitle(bank_title);
@@ -131,17 +145,17 @@ void welcome_form::load_procedure()
 
 void welcome_form::unload_procedure()
 {
-    windows().quest->close();
-    windows().pick_a_quiz->close();
-    windows().Exhibit->close();
-    windows().Diagram->close();
+    quest_.close();
+    pick_a_quiz_.close();
+    Exhibit_.close();
+    Diagram_.close();
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }
 
 void welcome_form::Start_Quiz_Click()
 {
-    setup_form& setup = *windows().pick_a_quiz;
+    setup_form& setup = pick_a_quiz_;
     setup.hide();
     centre_form(setup);
     setup.show();

@@ -1,7 +1,7 @@
-#include "answer_form.h"
+#include "viewers/answer_form.h"
 
-#include "centre_form.h"
 #include "design.h"
+#include "shell/centre_form.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,9 +19,10 @@ QWidget* answer_form::build()
     w->setFont(forms::design_font("Courier New", 8.25));
     auto* layout = new forms::twips_layout(w, {8700, 5880}, false);
     auto c = std::make_unique<controls>();
-    c->Text1 = layout->place(new QPlainTextEdit(QStringLiteral("Text1"), w),
-                             QStringLiteral("Text1"), 240, 0, 8175, 5055);
+    // The font first, so that the text is laid out once, in its own font.
+    c->Text1 = layout->place(new QPlainTextEdit(w), QStringLiteral("Text1"), 240, 0, 8175, 5055);
     c->Text1->setFont(forms::design_font("Courier New", 9));
+    c->Text1->setPlainText(QStringLiteral("Text1"));
     c->Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     c->Text1->setTabChangesFocus(true);
     c->Text1->setAccessibleName(QStringLiteral("Answer and explanation"));

@@ -1,4 +1,4 @@
-#include "attachment_file.h"
+#include "viewers/attachment_file.h"
 
 #include <QDir>
 #include <QFile>

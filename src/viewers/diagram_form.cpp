@@ -1,8 +1,8 @@
-#include "diagram_form.h"
+#include "viewers/diagram_form.h"
 
-#include "attachment_file.h"
 #include "design.h"
 #include "picture_loader.h"
+#include "viewers/attachment_file.h"
 
 #include <QLabel>
 #include <QPushButton>

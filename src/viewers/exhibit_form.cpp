@@ -1,8 +1,8 @@
-#include "exhibit_form.h"
+#include "viewers/exhibit_form.h"
 
-#include "attachment_file.h"
-#include "centre_form.h"
 #include "design.h"
+#include "shell/centre_form.h"
+#include "viewers/attachment_file.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

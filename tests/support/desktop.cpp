@@ -125,8 +125,10 @@ struct focus_recorder::impl {
 focus_recorder::focus_recorder() : impl_(new impl)
 {
     impl_->connection =
-        QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
-            if (now)
+        QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget* old, QWidget* now) {
+            // Moves inside the program only: a window that the window manager
+            // activates (again) gets its focus from nowhere.
+            if (old && now)
                 landed << now->objectName();
         });
 }

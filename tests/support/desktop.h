@@ -40,7 +40,8 @@ void press_keys(const QStringList& keys);
 // Types text on the X server's keyboard.
 void type_keys(const QString& text);
 
-// Records where the keyboard focus lands, control by control, while it lives.
+// Records where the keyboard focus lands, control by control, while it lives,
+// as it moves from one control of the program to another.
 class focus_recorder {
   public:
     focus_recorder();

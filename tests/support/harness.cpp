@@ -1,12 +1,11 @@
 #include "harness.h"
 
-#include "answer_form.h"
-#include "centre_form.h"
 #include "design.h"
 #include "desktop.h"
 #include "quiz_rules.h"
-#include "shell/app_windows.h"
+#include "shell/centre_form.h"
 #include "toggle_button.h"
+#include "viewers/answer_form.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -81,9 +80,10 @@ void modal_answerer::poll()
     if (!modal || !modal->isVisible())
         return;
     modal_seen record{modal->windowTitle(), {}, quiz_state.right_count, {}};
-    if (auto* score =
-            windows().quest ? control<QLabel>(*windows().quest, QStringLiteral("score")) : nullptr)
-        record.score = score->text();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("quest") && w->isVisible())
+            if (auto* score = w->findChild<QLabel*>(QStringLiteral("score")))
+                record.score = score->text();
     QAbstractButton* answer = nullptr;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         record.text = box->text();
