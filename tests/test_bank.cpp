@@ -3,6 +3,7 @@
 
 #include "question_bank.h"
 #include "quiz_rules.h"
+#include "verdicts.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <set>
 
 using namespace examdeck;
+using examdeck::testing::expect_verdicts;
 
 namespace {
 
@@ -153,36 +155,26 @@ QString record_at(const QStringList& lines, qsizetype line)
 
 TEST(bank_rules, empty_text_strips_only_spaces)
 {
-    struct row {
-        const char16_t* text;
-        bool empty;
-    };
-    for (const row& r : std::initializer_list<row>{{u"", true},
-                                                   {u"   ", true},
-                                                   {u" a ", false},
-                                                   {u"\t", false},
-                                                   {u"\r\n", false},
-                                                   {u" \u00a0 ", false}})
-        EXPECT_EQ(is_empty_text(QString::fromUtf16(r.text)), r.empty)
-            << QString::fromUtf16(r.text).toStdString();
+    expect_verdicts([](const QString& text) { return is_empty_text(text); },
+                    {{u"", true},
+                     {u"   ", true},
+                     {u" a ", false},
+                     {u"\t", false},
+                     {u"\r\n", false},
+                     {u" \u00a0 ", false}});
     EXPECT_EQ(strip_spaces(u"  ip routing \t "), QStringView(u"ip routing \t"));
 }
 
 TEST(bank_rules, fill_in_test_reads_the_first_four_letters_in_any_case)
 {
-    struct row {
-        const char16_t* type;
-        bool fill;
-    };
-    for (const row& r : std::initializer_list<row>{{u"fill_in_the_blank", true},
-                                                   {u"FILL", true},
-                                                   {u"fIlLer", true},
-                                                   {u"multi_answer", false},
-                                                   {u"fil", false},
-                                                   {u"", false},
-                                                   {u" fill", false}})
-        EXPECT_EQ(is_fill_in(QString::fromUtf16(r.type)), r.fill)
-            << QString::fromUtf16(r.type).toStdString();
+    expect_verdicts([](const QString& type) { return is_fill_in(type); },
+                    {{u"fill_in_the_blank", true},
+                     {u"FILL", true},
+                     {u"fIlLer", true},
+                     {u"multi_answer", false},
+                     {u"fil", false},
+                     {u"", false},
+                     {u" fill", false}});
 }
 
 TEST(bank_rules, quizzes_are_dealt_out_in_turn)

@@ -26,6 +26,46 @@ void expect_sound(std::uint64_t seed, std::initializer_list<const char*> lines)
 
 } // namespace
 
+TEST(fuzz_actions, are_written_by_name_and_read_back_as_they_were)
+{
+    using k = action::kind;
+    struct row {
+        action written;
+        const char16_t* line;
+    };
+    const row rows[] = {
+        {{k::click, "quest", "NextButton"}, u"click quest NextButton"},
+        {{k::click_text, "quest", "abox_1"}, u"click_text quest abox_1"},
+        {{k::click, "theanswer", "Close it"}, u"click theanswer \"Close it\""},
+        {{k::key, "quest", "NextButton", {}, Qt::Key_Tab}, u"key quest NextButton Tab"},
+        {{k::key, "theanswer", "Closeb", {}, Qt::Key_Escape}, u"key theanswer Closeb Esc"},
+        {{k::type, "quest", "abox_1", QString::fromUtf16(u"  a \"b\"\n\tc\\ \u00e9\u0001")},
+         u"type quest abox_1 \"  a \\\"b\\\"\\n\\tc\\\\ \u00e9\\u{1}\""},
+        {{k::type, "quest", "abox_1", ""}, u"type quest abox_1 \"\""},
+        {{k::close, "message_box"}, u"close message_box"},
+        {{k::resize, "quest", {}, {}, 640, 480}, u"resize quest 640x480"},
+    };
+    for (const row& r : rows) {
+        const QString line = QString::fromUtf16(r.line);
+        EXPECT_EQ(r.written.serialise(), line);
+        action read;
+        ASSERT_TRUE(action::parse(line, read)) << line.toStdString();
+        EXPECT_EQ(read.what, r.written.what) << line.toStdString();
+        EXPECT_EQ(read.window, r.written.window) << line.toStdString();
+        EXPECT_EQ(read.control, r.written.control) << line.toStdString();
+        EXPECT_EQ(read.text, r.written.text) << line.toStdString();
+        EXPECT_EQ(read.number, r.written.number) << line.toStdString();
+        EXPECT_EQ(read.number2, r.written.number2) << line.toStdString();
+    }
+    for (const char* bad :
+         {"", "press quest NextButton", "click quest", "close", "3\tWelcome\tStart_Quiz\t\t32\t0",
+          "key quest NextButton NoSuchKey", "type quest abox_1 \"not closed",
+          "type quest abox_1 \"\\q\"", "resize quest 640"}) {
+        action read;
+        EXPECT_FALSE(action::parse(QString::fromUtf8(bad), read)) << bad;
+    }
+}
+
 // A diagram hidden by its own Close button must not keep an invisible
 // program running once the quiz window is closed from its title bar.
 TEST(fuzz_regressions, hidden_diagram_then_quiz_window_closed)

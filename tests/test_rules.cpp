@@ -5,6 +5,7 @@
 #include "random_source.h"
 #include "records.h"
 #include "scoped.h"
+#include "verdicts.h"
 
 #include <gtest/gtest.h>
 
@@ -93,23 +94,18 @@ TEST(judging, multiple_choice_needs_exactly_the_correct_toggles)
 TEST(judging, typed_answers_ignore_case_and_outer_spaces_only)
 {
     const question_record q = fill_in({u"ipx routing"});
-    struct row {
-        const char16_t* typed;
-        bool right;
-    };
-    for (const row& r : std::initializer_list<row>{{u"ipx routing", true},
-                                                   {u"IPX Routing", true},
-                                                   {u"   ipx routing  ", true},
-                                                   {u"ipx  routing", false},
-                                                   {u"ipxrouting", false},
-                                                   {u"ipx routing\n", false},
-                                                   {u"ipx\nrouting", false},
-                                                   {u"\tipx routing", false},
-                                                   {u"", false},
-                                                   {u"   ", false},
-                                                   {u"ipx", false}})
-        EXPECT_EQ(judge_typed(QString::fromUtf16(r.typed), q), r.right)
-            << QString::fromUtf16(r.typed).toStdString();
+    expect_verdicts([&](const QString& typed) { return judge_typed(typed, q); },
+                    {{u"ipx routing", true},
+                     {u"IPX Routing", true},
+                     {u"   ipx routing  ", true},
+                     {u"ipx  routing", false},
+                     {u"ipxrouting", false},
+                     {u"ipx routing\n", false},
+                     {u"ipx\nrouting", false},
+                     {u"\tipx routing", false},
+                     {u"", false},
+                     {u"   ", false},
+                     {u"ipx", false}});
 }
 
 TEST(judging, every_non_empty_answer_of_a_fill_in_question_is_accepted)

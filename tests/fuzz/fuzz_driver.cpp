@@ -38,6 +38,14 @@ bool needs_escape(QChar c)
            u == 0x2029 || u == 0xfeff;
 }
 
+// The characters written as a backslash and a letter.
+struct escape {
+    char16_t character;
+    char16_t letter;
+};
+constexpr escape escapes[] = {
+    {u'\\', u'\\'}, {u'"', u'"'}, {u'\n', u'n'}, {u'\r', u'r'}, {u'\t', u't'}};
+
 // A field as it is written on a line: as it is when it is a plain word,
 // otherwise in double quotes with \\, \", \n, \r, \t and \u{hex} escapes.
 QString quoted(const QString& text, bool always = false)
@@ -49,28 +57,14 @@ QString quoted(const QString& text, bool always = false)
         return text;
     QString out = QStringLiteral("\"");
     for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'\\':
-            out += QStringLiteral("\\\\");
-            break;
-        case u'"':
-            out += QStringLiteral("\\\"");
-            break;
-        case u'\n':
-            out += QStringLiteral("\\n");
-            break;
-        case u'\r':
-            out += QStringLiteral("\\r");
-            break;
-        case u'\t':
-            out += QStringLiteral("\\t");
-            break;
-        default:
-            if (needs_escape(c))
-                out += QStringLiteral("\\u{%1}").arg(int(c.unicode()), 0, 16);
-            else
-                out += c;
-        }
+        const auto* e = std::find_if(std::begin(escapes), std::end(escapes),
+                                     [c](const escape& x) { return x.character == c; });
+        if (e != std::end(escapes))
+            out += QStringLiteral("\\") + QChar(e->letter);
+        else if (needs_escape(c))
+            out += QStringLiteral("\\u{%1}").arg(int(c.unicode()), 0, 16);
+        else
+            out += c;
     }
     return out + u'"';
 }
@@ -104,14 +98,10 @@ bool split_fields(const QString& line, QStringList& fields)
                 field += c;
             } else if (i < n) {
                 const QChar e = line[i++];
-                if (e == u'n')
-                    field += u'\n';
-                else if (e == u'r')
-                    field += u'\r';
-                else if (e == u't')
-                    field += u'\t';
-                else if (e == u'\\' || e == u'"')
-                    field += e;
+                const auto* known = std::find_if(std::begin(escapes), std::end(escapes),
+                                                 [e](const escape& x) { return x.letter == e; });
+                if (known != std::end(escapes))
+                    field += QChar(known->character);
                 else if (e == u'u' && i < n && line[i] == u'{') {
                     const qsizetype end = line.indexOf(u'}', i);
                     bool ok = false;
