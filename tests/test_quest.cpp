@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -209,9 +210,18 @@ TEST_F(quiz_window, text_grows_with_the_window_by_the_smaller_ratio_and_stays_le
         w->resize(QSize(qRound(design.width() * r.width), qRound(design.height() * r.height)));
         expect_scaled(r.scale, r.what);
     }
-    // Maximised, where the window system can do it.
+    // Maximised, where the window system can do it. A window manager answers
+    // the resizes above one by one, so the window is taken as maximised only
+    // once it fills the screen.
+    const QRect room = w->screen()->availableGeometry();
     w->showMaximized();
-    if (wait_for([&] { return w->size() != design; }, 2000)) {
+    if (wait_for(
+            [&] {
+                const QRect frame = w->frameGeometry();
+                return frame.width() >= room.width() * 19 / 20 &&
+                       frame.height() >= room.height() * 19 / 20;
+            },
+            2000)) {
         const double scale =
             std::min(w->width() / double(design.width()), w->height() / double(design.height()));
         const double q1 = get(QStringLiteral("Q1"))->font().pointSizeF();
