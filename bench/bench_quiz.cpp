@@ -24,9 +24,7 @@ BENCHMARK(load_bank_once);
 static void next_press(benchmark::State& state)
 {
     program_run run;
-    program_run::options quiet;
-    quiet.show_when_wrong = false;
-    run.start_quiz(quiet);
+    run.start_quiz(program_run::options::quiet());
     quest_form& quest = run.the_app().quest;
     for (auto _ : state) {
         quest.check_answer();
@@ -46,10 +44,8 @@ BENCHMARK(next_press)->Unit(benchmark::kMicrosecond);
 static void whole_quiz(benchmark::State& state)
 {
     program_run run;
-    program_run::options quiet;
-    quiet.show_when_wrong = false;
     for (auto _ : state) {
-        run.start_quiz(quiet);
+        run.start_quiz(program_run::options::quiet());
         modal_answerer answers;
         for (int i = 0; i < 57; ++i)
             run.answer_right();

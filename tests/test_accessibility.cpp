@@ -37,15 +37,6 @@ QStringList tab_order(QWidget* first, int count)
     return order;
 }
 
-// Quiz 1 in bank order, without answer windows: record 1 comes first.
-program_run::options in_bank_order()
-{
-    program_run::options o;
-    o.shuffle_questions = false;
-    o.show_when_wrong = false;
-    return o;
-}
-
 } // namespace
 
 TEST(keyboard, every_window_tabs_in_its_designed_order)
@@ -72,7 +63,7 @@ TEST(keyboard, every_window_tabs_in_its_designed_order)
 TEST(keyboard, tab_and_shift_tab_reach_every_toggle_and_button_in_reading_order)
 {
     program_run run;
-    run.start_quiz(in_bank_order());
+    run.start_quiz(program_run::options::in_bank_order());
     QWidget* quest = run.the_app().quest.loaded_window();
     quest->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(quest));
@@ -120,7 +111,7 @@ TEST(keyboard, tab_and_shift_tab_reach_every_toggle_and_button_in_reading_order)
 TEST(screen_reader, reads_the_question_the_choices_and_the_score)
 {
     program_run run;
-    run.start_quiz(in_bank_order());
+    run.start_quiz(program_run::options::in_bank_order());
     const forms::form& quest = run.the_app().quest;
     for (int i = 1; i <= 6; ++i) {
         auto* toggle = control<forms::toggle_button>(quest, QStringLiteral("QChoice_%1").arg(i));
@@ -239,7 +230,7 @@ TEST(screen_reader, every_window_is_a_frame_named_by_its_caption_the_answer_wind
 TEST(screen_reader, each_question_is_told_on_the_control_that_has_the_focus)
 {
     program_run run;
-    program_run::options o = in_bank_order();
+    program_run::options o = program_run::options::in_bank_order();
     o.quiz = 4;
     run.start_quiz(o);
     const forms::form& quest = run.the_app().quest;
@@ -297,7 +288,7 @@ TEST(screen_reader, each_question_is_told_on_the_control_that_has_the_focus)
 TEST(screen_reader, a_box_that_passes_the_focus_on_leaves_the_reader_on_the_button)
 {
     program_run run;
-    run.start_quiz(in_bank_order());
+    run.start_quiz(program_run::options::in_bank_order());
     QWidget* quest = run.the_app().quest.loaded_window();
     quest->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(quest));

@@ -3,7 +3,9 @@
 
 #include "question_bank.h"
 #include "quiz_rules.h"
+#include "verdicts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -13,6 +15,7 @@
 #include <set>
 
 using namespace examdeck;
+using examdeck::testing::expect_verdicts;
 
 namespace {
 
@@ -59,40 +62,119 @@ QString choice_list(const question_record& r)
     return list.join(QChar(1));
 }
 
+// A text on one line of the rendering: line breaks, tabs, other control
+// characters, a backslash and trailing spaces are written as escapes, so
+// that nothing is invisible.
+QString escaped(const QString& text)
+{
+    QString out;
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\\')
+            out += QStringLiteral("\\\\");
+        else if (c == u'\r')
+            out += QStringLiteral("\\r");
+        else if (c == u'\n')
+            out += QStringLiteral("\\n");
+        else if (c == u'\t')
+            out += QStringLiteral("\\t");
+        else if (c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0) || i >= end)
+            out += QStringLiteral("\\u{%1}").arg(int(c), 0, 16);
+        else
+            out += QChar(c);
+    }
+    return out;
+}
+
+// A text of several lines, one line of it to a line of the rendering.
+QString block(const QString& text)
+{
+    QString out;
+    for (const QString& line : text.split(QStringLiteral("\r\n")))
+        out += QStringLiteral("  | ") + escaped(line) + u'\n';
+    return out;
+}
+
+// The loaded bank as a person reads it: every record with its kind,
+// question, choices (x marks a correct one), explanation and files.
+QString rendering_of_the_bank()
+{
+    QString out = QStringLiteral(
+        "# The question bank as the program loads it: every record with its kind,\n"
+        "# question, choices ([x] marks a correct one), explanation, files, clue and\n"
+        "# note (a fill-in record accepts every answer it lists). Line breaks inside a\n"
+        "# line, control characters, backslashes and trailing spaces are escaped.\n"
+        "# test_bank compares the loaded bank with this file: a change to the bank\n"
+        "# shows here as a difference that someone reviews and accepts.\n\n");
+    out += QStringLiteral("title: %1\nauthor: %2\nsize: %3\n")
+               .arg(escaped(bank_title), escaped(bank_author))
+               .arg(bank_size);
+    for (int i = 1; i <= bank_size; ++i) {
+        const question_record& r = question_bank(i);
+        out += QStringLiteral("\n== QID %1: %2\nquestion:\n").arg(i).arg(escaped(r.question_type));
+        out += block(r.question_text);
+        out += QStringLiteral("choices:\n");
+        for (int c = 1; c <= 6; ++c) {
+            const int16 flag = r.choice_correct(c);
+            if (r.choice_text(c).isEmpty() && flag == 0)
+                continue;
+            const QString mark = flag == 0   ? QStringLiteral("[ ]")
+                                 : flag == 1 ? QStringLiteral("[x]")
+                                             : QStringLiteral("[%1]").arg(flag);
+            out += QStringLiteral("  %1 %2 %3\n").arg(c).arg(mark, escaped(r.choice_text(c)));
+        }
+        if (!r.explanation.isEmpty())
+            out += QStringLiteral("explanation:\n") + block(r.explanation);
+        for (int f = 1; f <= 3; ++f) {
+            if (!r.diagram_file(f).isEmpty())
+                out += QStringLiteral("diagram %1: %2\n").arg(f).arg(escaped(r.diagram_file(f)));
+            if (!r.exhibit_file(f).isEmpty())
+                out += QStringLiteral("exhibit %1: %2\n").arg(f).arg(escaped(r.exhibit_file(f)));
+        }
+        if (!r.clue_text.isEmpty())
+            out += QStringLiteral("clue:\n") + block(r.clue_text);
+        if (!r.answer_note.isEmpty())
+            out += QStringLiteral("note:\n") + block(r.answer_note);
+    }
+    return out;
+}
+
+// The record a line of a rendering belongs to.
+QString record_at(const QStringList& lines, qsizetype line)
+{
+    for (qsizetype i = std::min(line, lines.size() - 1); i >= 0; --i)
+        if (lines[i].startsWith(QStringLiteral("== QID ")))
+            return lines[i].mid(3).section(u':', 0, 0);
+    return QStringLiteral("the bank's header");
+}
+
 } // namespace
 
 TEST(bank_rules, empty_text_strips_only_spaces)
 {
-    struct row {
-        const char16_t* text;
-        bool empty;
-    };
-    for (const row& r : std::initializer_list<row>{{u"", true},
-                                                   {u"   ", true},
-                                                   {u" a ", false},
-                                                   {u"\t", false},
-                                                   {u"\r\n", false},
-                                                   {u" \u00a0 ", false}})
-        EXPECT_EQ(is_empty_text(QString::fromUtf16(r.text)), r.empty)
-            << QString::fromUtf16(r.text).toStdString();
+    expect_verdicts([](const QString& text) { return is_empty_text(text); },
+                    {{u"", true},
+                     {u"   ", true},
+                     {u" a ", false},
+                     {u"\t", false},
+                     {u"\r\n", false},
+                     {u" \u00a0 ", false}});
     EXPECT_EQ(strip_spaces(u"  ip routing \t "), QStringView(u"ip routing \t"));
 }
 
 TEST(bank_rules, fill_in_test_reads_the_first_four_letters_in_any_case)
 {
-    struct row {
-        const char16_t* type;
-        bool fill;
-    };
-    for (const row& r : std::initializer_list<row>{{u"fill_in_the_blank", true},
-                                                   {u"FILL", true},
-                                                   {u"fIlLer", true},
-                                                   {u"multi_answer", false},
-                                                   {u"fil", false},
-                                                   {u"", false},
-                                                   {u" fill", false}})
-        EXPECT_EQ(is_fill_in(QString::fromUtf16(r.type)), r.fill)
-            << QString::fromUtf16(r.type).toStdString();
+    expect_verdicts([](const QString& type) { return is_fill_in(type); },
+                    {{u"fill_in_the_blank", true},
+                     {u"FILL", true},
+                     {u"fIlLer", true},
+                     {u"multi_answer", false},
+                     {u"fil", false},
+                     {u"", false},
+                     {u" fill", false}});
 }
 
 TEST(bank_rules, quizzes_are_dealt_out_in_turn)
@@ -510,4 +592,36 @@ TEST_F(loaded_bank, fill_in_answers_are_accepted_in_any_case_with_outer_spaces)
     }
     EXPECT_EQ(commands, 65);
     EXPECT_EQ(values, 3);
+}
+
+TEST_F(loaded_bank, matches_its_reviewed_reference)
+{
+    QFile file(QStringLiteral(EXAMDECK_BANK_REFERENCE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << EXAMDECK_BANK_REFERENCE;
+    const QString reference = QString::fromUtf8(file.readAll());
+    const QString loaded = rendering_of_the_bank();
+    if (loaded == reference)
+        return;
+    const QString actual = QStringLiteral(EXAMDECK_TEST_OUTPUT_DIR "/bank_reference.txt");
+    QFile out(actual);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate)) << actual.toStdString();
+    out.write(loaded.toUtf8());
+    out.close();
+    const QStringList want = reference.split(u'\n'), got = loaded.split(u'\n');
+    std::string where;
+    int shown = 0;
+    for (qsizetype i = 0; i < std::max(want.size(), got.size()) && shown < 5; ++i) {
+        if (want.value(i) == got.value(i) && i < want.size() && i < got.size())
+            continue;
+        where += QStringLiteral("  line %1 (%2):\n    reference: %3\n    loaded:    %4\n")
+                     .arg(i + 1)
+                     .arg(record_at(got, i), want.value(i, QStringLiteral("(none)")),
+                          got.value(i, QStringLiteral("(none)")))
+                     .toStdString();
+        ++shown;
+    }
+    ADD_FAILURE() << "The loaded bank differs from its reviewed reference:\n"
+                  << where << "The loaded bank's rendering is in " << actual.toStdString()
+                  << "; once the change is reviewed, accept it with: cp " << actual.toStdString()
+                  << ' ' << EXAMDECK_BANK_REFERENCE;
 }

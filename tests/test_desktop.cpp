@@ -48,20 +48,10 @@ placement place_of(const QString& what, QWidget* window, std::optional<QPoint> m
 
 class in_the_data_folder : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        SKIP_UNLESS_ON_A_REAL_DESKTOP();
-        old_dir_ = QDir::currentPath();
-        QDir::setCurrent(QStringLiteral(EXAMDECK_DATA_DIR));
-    }
-    void TearDown() override
-    {
-        if (!old_dir_.isEmpty())
-            QDir::setCurrent(old_dir_);
-    }
+    void SetUp() override { SKIP_UNLESS_ON_A_REAL_DESKTOP(); }
 
   private:
-    QString old_dir_;
+    working_directory in_data_{QStringLiteral(EXAMDECK_DATA_DIR)};
 };
 
 using centring = in_the_data_folder;

@@ -6,12 +6,14 @@
 #include "quiz/quest_form.h"
 #include "quiz_rules.h"
 #include "random_source.h"
+#include "records.h"
 #include "toggle_button.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -25,30 +27,9 @@ using namespace examdeck::testing;
 
 namespace {
 
-question_record make(const char* type, std::initializer_list<std::pair<const char*, int>> choices)
-{
-    question_record r;
-    r.question_type = QString::fromLatin1(type);
-    r.question_text = QStringLiteral("A hand-made question");
-    int i = 1;
-    for (auto [text, correct] : choices) {
-        r.choice_text(i) = QString::fromLatin1(text);
-        r.choice_correct(i) = static_cast<int16>(correct);
-        ++i;
-    }
-    return r;
-}
-
 class quiz_window : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        program_run::options chosen;
-        chosen.show_when_wrong = false;
-        chosen.shuffle_questions = false;
-        chosen.shuffle_answers = false;
-        run.start_quiz(chosen);
-    }
+    void SetUp() override { run.start_quiz(program_run::options::in_bank_order()); }
 
     quest_form& quest() { return run.the_app().quest; }
     template <typename T = QWidget> T* get(const QString& name)
@@ -62,15 +43,9 @@ class quiz_window : public ::testing::Test {
     QPlainTextEdit* box(int i) { return get<QPlainTextEdit>(QStringLiteral("abox_%1").arg(i)); }
     QWidget* focus() { return quest().loaded_window()->focusWidget(); }
 
-    // Shows record as question 1 of quiz 1.
     void show(const question_record& record, bool shuffle = false)
     {
-        question_bank(1) = record;
-        quiz_state.question_order(1) = 1;
-        quiz_state.quiz_number = 1;
-        quiz_state.question_count = 0;
-        quiz_state.shuffle_answers = shuffle ? 1 : 0;
-        quest().show_quest();
+        show_as_question_1(run.the_app(), record, shuffle);
     }
 
     program_run run;
@@ -80,7 +55,7 @@ class quiz_window : public ::testing::Test {
 
 TEST_F(quiz_window, a_multiple_choice_question_shows_only_its_choices)
 {
-    show(make("multi_answer", {{"one", 0}, {"two", 1}, {"three", 0}}));
+    show(record_of("multi_answer", {{"one", 0}, {"two", 1}, {"three", 0}}));
     EXPECT_EQ(quiz_state.choice_count, 3);
     EXPECT_EQ(get<QPlainTextEdit>(QStringLiteral("Q1"))->toPlainText(),
               QStringLiteral("A hand-made question"));
@@ -102,7 +77,7 @@ TEST_F(quiz_window, a_multiple_choice_question_shows_only_its_choices)
 
 TEST_F(quiz_window, a_choice_of_spaces_is_empty)
 {
-    show(make("multi_answer", {{"one", 1}, {"two", 0}, {"   ", 0}}));
+    show(record_of("multi_answer", {{"one", 1}, {"two", 0}, {"   ", 0}}));
     EXPECT_EQ(quiz_state.choice_count, 2);
     EXPECT_TRUE(toggle(3)->isHidden());
     EXPECT_TRUE(box(3)->isHidden());
@@ -110,10 +85,10 @@ TEST_F(quiz_window, a_choice_of_spaces_is_empty)
 
 TEST_F(quiz_window, shuffling_moves_only_the_shown_choices_and_leaves_the_bank_record)
 {
-    const question_record record = make("multi_answer", {{"a", 1}, {"b", 0}, {"c", 0}});
+    const question_record record = record_of("multi_answer", {{"a", 1}, {"b", 0}, {"c", 0}});
     std::set<QString> firsts;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-        set_seed_source([seed] { return seed; });
+        const seeded by(seed);
         show(record, true);
         const question_record& shown = quiz_state.current_question;
         std::multiset<QString> texts;
@@ -128,13 +103,12 @@ TEST_F(quiz_window, shuffling_moves_only_the_shown_choices_and_leaves_the_bank_r
         EXPECT_TRUE(question_bank(1) == record);
         firsts.insert(shown.choice_text(1));
     }
-    set_seed_source({});
     EXPECT_EQ(firsts.size(), 3u) << "over 40 seeds every choice came first at least once";
 }
 
 TEST_F(quiz_window, a_fill_in_question_shows_a_bordered_empty_typing_box_with_the_focus)
 {
-    show(make("fill_in_the_blank", {{"ipx routing", 1}}), true);
+    show(record_of("fill_in_the_blank", {{"ipx routing", 1}}), true);
     for (int i = 1; i <= 6; ++i) {
         EXPECT_EQ(box(i)->isHidden(), i != 1) << i;
         EXPECT_TRUE(toggle(i)->isHidden()) << i;
@@ -156,7 +130,7 @@ TEST_F(quiz_window, the_fill_in_test_reads_the_type_in_any_case)
                                                              {"fil", false},
                                                              {"", false},
                                                              {"multi_answer", false}}) {
-        show(make(type, {{"x", 1}, {"y", 0}}));
+        show(record_of(type, {{"x", 1}, {"y", 0}}));
         EXPECT_EQ(!get(QStringLiteral("typestuff"))->isHidden(), fill) << type;
         EXPECT_EQ(toggle(1)->isHidden(), fill) << type;
     }
@@ -164,12 +138,12 @@ TEST_F(quiz_window, the_fill_in_test_reads_the_type_in_any_case)
 
 TEST_F(quiz_window, a_multiple_choice_question_after_a_fill_in_one_restores_the_boxes)
 {
-    show(make("multi_answer", {{"a", 1}, {"b", 0}}));
+    show(record_of("multi_answer", {{"a", 1}, {"b", 0}}));
     click(toggle(1));
     click(toggle(2));
-    show(make("fill_in_the_blank", {{"ip routing", 1}}));
+    show(record_of("fill_in_the_blank", {{"ip routing", 1}}));
     type_text(box(1), QStringLiteral("typed"));
-    show(make("multi_answer", {{"c", 1}, {"d", 0}, {"e", 0}}));
+    show(record_of("multi_answer", {{"c", 1}, {"d", 0}, {"e", 0}}));
     EXPECT_EQ(box(1)->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(box(1)->toPlainText(), QStringLiteral("c"));
     for (int i = 1; i <= 6; ++i)
@@ -179,7 +153,7 @@ TEST_F(quiz_window, a_multiple_choice_question_after_a_fill_in_one_restores_the_
 
 TEST_F(quiz_window, attachment_buttons_follow_the_file_names)
 {
-    question_record r = make("multi_answer", {{"a", 1}, {"b", 0}});
+    question_record r = record_of("multi_answer", {{"a", 1}, {"b", 0}});
     r.diagram_file(2) = QStringLiteral("second.gif");
     r.exhibit_file(3) = QStringLiteral("third.txt");
     r.clue_text = QStringLiteral("Think of areas.");
@@ -198,7 +172,7 @@ TEST_F(quiz_window, attachment_buttons_follow_the_file_names)
 
 TEST_F(quiz_window, the_clue_button_shows_the_clue_in_a_plain_message)
 {
-    question_record r = make("multi_answer", {{"a", 1}, {"b", 0}});
+    question_record r = record_of("multi_answer", {{"a", 1}, {"b", 0}});
     r.clue_text = QStringLiteral("<b>Think</b> of areas.");
     show(r);
     modal_answerer answers;
@@ -210,7 +184,7 @@ TEST_F(quiz_window, the_clue_button_shows_the_clue_in_a_plain_message)
 
 TEST_F(quiz_window, text_grows_with_the_window_by_the_smaller_ratio_and_stays_legible)
 {
-    show(make("multi_answer", {{"a", 1}, {"b", 0}}));
+    show(record_of("multi_answer", {{"a", 1}, {"b", 0}}));
     QWidget* w = quest().loaded_window();
     const QSize design = w->size();
     struct font_of {
@@ -236,12 +210,18 @@ TEST_F(quiz_window, text_grows_with_the_window_by_the_smaller_ratio_and_stays_le
         w->resize(QSize(qRound(design.width() * r.width), qRound(design.height() * r.height)));
         expect_scaled(r.scale, r.what);
     }
-    // Maximised, where the window system can do it.
+    // Maximised, where the window system can do it. A window manager answers
+    // the resizes above one by one, so the window is taken as maximised only
+    // once it fills the screen.
+    const QRect room = w->screen()->availableGeometry();
     w->showMaximized();
-    // (On a real desktop the last resize may still be on its way: wait for
-    // the window to be larger than its design both ways.)
-    if (wait_for([&] { return w->width() > design.width() && w->height() > design.height(); },
-                 2000)) {
+    if (wait_for(
+            [&] {
+                const QRect frame = w->frameGeometry();
+                return frame.width() >= room.width() * 19 / 20 &&
+                       frame.height() >= room.height() * 19 / 20;
+            },
+            2000)) {
         const double scale =
             std::min(w->width() / double(design.width()), w->height() / double(design.height()));
         const double q1 = get(QStringLiteral("Q1"))->font().pointSizeF();
@@ -254,7 +234,7 @@ TEST_F(quiz_window, text_grows_with_the_window_by_the_smaller_ratio_and_stays_le
 
 TEST_F(quiz_window, the_question_box_passes_the_focus_to_next)
 {
-    show(make("fill_in_the_blank", {{"ip routing", 1}}));
+    show(record_of("fill_in_the_blank", {{"ip routing", 1}}));
     ASSERT_EQ(focus(), box(1));
     click(get(QStringLiteral("Q1")));
     EXPECT_EQ(focus(), get(QStringLiteral("NextButton")));
@@ -262,7 +242,7 @@ TEST_F(quiz_window, the_question_box_passes_the_focus_to_next)
 
 TEST_F(quiz_window, typing_into_the_first_choice_changes_only_what_it_shows)
 {
-    show(make("multi_answer", {{"a", 1}, {"b", 0}}));
+    show(record_of("multi_answer", {{"a", 1}, {"b", 0}}));
     EXPECT_FALSE(box(1)->isReadOnly());
     for (int i = 2; i <= 6; ++i)
         EXPECT_TRUE(box(i)->isReadOnly()) << i;
@@ -278,7 +258,7 @@ TEST_F(quiz_window, typing_into_the_first_choice_changes_only_what_it_shows)
 
 TEST_F(quiz_window, next_answers_to_its_access_key)
 {
-    show(make("multi_answer", {{"a", 1}, {"b", 0}}));
+    show(record_of("multi_answer", {{"a", 1}, {"b", 0}}));
     const int before = quiz_state.question_count;
     quest().loaded_window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(quest().loaded_window()));
@@ -340,12 +320,7 @@ TEST(quiz_order, each_quiz_asks_its_records_in_turn_and_shows_their_buttons_and_
     const std::set<int> with_both{12, 13, 14, 15, 16, 17, 18, 54};
     for (int quiz = 1; quiz <= 4; ++quiz) {
         program_run run;
-        program_run::options chosen;
-        chosen.quiz = quiz;
-        chosen.show_when_wrong = false;
-        chosen.shuffle_questions = false;
-        chosen.shuffle_answers = false;
-        run.start_quiz(chosen);
+        run.start_quiz(program_run::options::in_bank_order(quiz));
         const forms::form& quest = run.the_app().quest;
         for (int p = 1; p <= 57; ++p) {
             const int record = quiz_state.current_index;
@@ -390,7 +365,7 @@ TEST_F(quiz_window, a_typed_answer_is_judged_on_exactly_what_was_typed)
           row{u"ip ospf priority\u00a050", false}, row{u"\u00a0ip ospf priority 50", false},
           row{u"ip ospf priority  50", false}, row{u"ip ospf priority 5", false}}) {
         const QString typed = QString::fromUtf16(r.typed);
-        show(make("fill_in_the_blank", {{"ip ospf priority 50", 1}}));
+        show(record_of("fill_in_the_blank", {{"ip ospf priority 50", 1}}));
         type_text(box(1), typed);
         ASSERT_EQ(box(1)->document()->toRawText(), typed);
         click(get(QStringLiteral("NextButton")));
@@ -398,7 +373,7 @@ TEST_F(quiz_window, a_typed_answer_is_judged_on_exactly_what_was_typed)
     }
     // A line break typed after the answer, or inside it, makes it wrong.
     for (int at : {19, 7}) {
-        show(make("fill_in_the_blank", {{"ip ospf priority 50", 1}}));
+        show(record_of("fill_in_the_blank", {{"ip ospf priority 50", 1}}));
         type_text(box(1), QStringLiteral("ip ospf priority 50"));
         QTextCursor cursor = box(1)->textCursor();
         cursor.setPosition(at);

@@ -31,13 +31,7 @@ QString result(int right, int count, int percent, bool all)
                  : QStringLiteral("Take this test until you get 100%"));
 }
 
-program_run::options quiet(int quiz = 1)
-{
-    program_run::options o;
-    o.quiz = quiz;
-    o.show_when_wrong = false;
-    return o;
-}
+using options = program_run::options;
 
 void expect_back_at_the_start_window(program_run& run)
 {
@@ -68,7 +62,7 @@ TEST(whole_quiz, answered_all_right_or_all_wrong)
     for (const row& r :
          {row{2, true, result(57, 57, 100, true)}, row{3, false, result(0, 57, 0, false)}}) {
         program_run run;
-        run.start_quiz(quiet(r.quiz));
+        run.start_quiz(options::quiet(r.quiz));
         modal_answerer answers;
         for (int i = 1; i <= 57; ++i)
             r.right ? run.answer_right() : run.answer_wrong();
@@ -82,7 +76,7 @@ TEST(whole_quiz, answered_all_right_or_all_wrong)
 TEST(whole_quiz, the_running_score_is_exact)
 {
     program_run run;
-    run.start_quiz(quiet(4));
+    run.start_quiz(options::quiet(4));
     const forms::form& quest = run.the_app().quest;
     EXPECT_TRUE(label(quest, "score").isEmpty());
     EXPECT_TRUE(label(quest, "Percent_Right").isEmpty());
@@ -101,7 +95,7 @@ TEST(score_and_gauge, first_answer_right_or_wrong)
 {
     for (bool right : {true, false}) {
         program_run run;
-        run.start_quiz(quiet());
+        run.start_quiz(options::quiet());
         right ? run.answer_right() : run.answer_wrong();
         quest_form& quest = run.the_app().quest;
         EXPECT_EQ(label(quest, "score"), right ? QStringLiteral(" 1/ 1") : QStringLiteral(" 0/ 1"));
@@ -119,7 +113,7 @@ TEST(score_and_gauge, first_answer_right_or_wrong)
 TEST(score_and_gauge, one_of_three_right_and_a_resize_keeps_the_share)
 {
     program_run run;
-    run.start_quiz(quiet());
+    run.start_quiz(options::quiet());
     run.answer_right();
     run.answer_wrong();
     run.answer_wrong();
@@ -145,7 +139,7 @@ TEST(answer_window, opens_as_the_options_say_before_the_score_changes)
     for (const row& r :
          {row{true, false, 1}, row{false, true, 1}, row{true, true, 2}, row{false, false, 0}}) {
         program_run run;
-        program_run::options o = quiet();
+        options o = options::quiet();
         o.show_when_right = r.when_right;
         o.show_when_wrong = r.when_wrong;
         run.start_quiz(o);
@@ -169,7 +163,7 @@ TEST(answer_window, opens_as_the_options_say_before_the_score_changes)
 TEST(answer_window, shows_the_answer_text_of_the_judged_question)
 {
     program_run run;
-    program_run::options o = quiet();
+    options o = options::quiet();
     o.show_when_right = true;
     run.start_quiz(o);
     const question_record shown = quiz_state.current_question;
@@ -187,7 +181,7 @@ TEST(answer_window, shows_the_answer_text_of_the_judged_question)
 TEST(quit_test, at_question_ten_with_six_right)
 {
     program_run run;
-    run.start_quiz(quiet());
+    run.start_quiz(options::quiet());
     for (int i = 1; i <= 9; ++i)
         i <= 6 ? run.answer_right() : run.answer_wrong();
     ASSERT_EQ(quiz_state.question_count, 10);
@@ -202,7 +196,7 @@ TEST(quit_test, at_question_ten_with_six_right)
 TEST(quit_test, before_any_answer)
 {
     program_run run;
-    run.start_quiz(quiet());
+    run.start_quiz(options::quiet());
     modal_answerer answers;
     click(control(run.the_app().quest, QStringLiteral("quitquiz")));
     ASSERT_EQ(answers.seen.size(), 1u);

@@ -3,6 +3,9 @@
 
 #include "quiz_rules.h"
 #include "random_source.h"
+#include "records.h"
+#include "scoped.h"
+#include "verdicts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,34 +15,9 @@
 #include <vector>
 
 using namespace examdeck;
+using namespace examdeck::testing;
 
 namespace {
-
-question_record multiple_choice(std::initializer_list<std::pair<const char16_t*, int>> choices)
-{
-    question_record r;
-    r.question_type = QStringLiteral("multi_answer");
-    r.question_text = QStringLiteral("Which are right?");
-    int i = 1;
-    for (auto [text, correct] : choices) {
-        r.choice_text(i) = QString::fromUtf16(text);
-        r.choice_correct(i) = static_cast<int16>(correct);
-        ++i;
-    }
-    return r;
-}
-
-question_record fill_in(std::initializer_list<const char16_t*> answers)
-{
-    question_record r;
-    r.question_type = QStringLiteral("fill_in_the_blank");
-    r.question_text = QStringLiteral("Type the command.");
-    int i = 1;
-    for (const char16_t* a : answers)
-        r.choice_text(i++) = QString::fromUtf16(a);
-    r.choice_correct(1) = 1;
-    return r;
-}
 
 flags6 flags(std::initializer_list<int> on)
 {
@@ -116,23 +94,18 @@ TEST(judging, multiple_choice_needs_exactly_the_correct_toggles)
 TEST(judging, typed_answers_ignore_case_and_outer_spaces_only)
 {
     const question_record q = fill_in({u"ipx routing"});
-    struct row {
-        const char16_t* typed;
-        bool right;
-    };
-    for (const row& r : std::initializer_list<row>{{u"ipx routing", true},
-                                                   {u"IPX Routing", true},
-                                                   {u"   ipx routing  ", true},
-                                                   {u"ipx  routing", false},
-                                                   {u"ipxrouting", false},
-                                                   {u"ipx routing\n", false},
-                                                   {u"ipx\nrouting", false},
-                                                   {u"\tipx routing", false},
-                                                   {u"", false},
-                                                   {u"   ", false},
-                                                   {u"ipx", false}})
-        EXPECT_EQ(judge_typed(QString::fromUtf16(r.typed), q), r.right)
-            << QString::fromUtf16(r.typed).toStdString();
+    expect_verdicts([&](const QString& typed) { return judge_typed(typed, q); },
+                    {{u"ipx routing", true},
+                     {u"IPX Routing", true},
+                     {u"   ipx routing  ", true},
+                     {u"ipx  routing", false},
+                     {u"ipxrouting", false},
+                     {u"ipx routing\n", false},
+                     {u"ipx\nrouting", false},
+                     {u"\tipx routing", false},
+                     {u"", false},
+                     {u"   ", false},
+                     {u"ipx", false}});
 }
 
 TEST(judging, every_non_empty_answer_of_a_fill_in_question_is_accepted)
@@ -153,7 +126,7 @@ TEST(shuffles, question_order_is_a_permutation_of_the_quiz_and_touches_nothing_e
         order(i) = static_cast<int16>(1000 + i);
     for (int i = 1; i <= 57; ++i)
         order(i) = static_cast<int16>(i);
-    set_seed_source([] { return 42u; });
+    const seeded by(42);
     randomize();
     shuffle_question_order(order, 57, random_float);
     std::set<int> seen;
@@ -165,7 +138,6 @@ TEST(shuffles, question_order_is_a_permutation_of_the_quiz_and_touches_nothing_e
     EXPECT_EQ(order(0), 1000);
     for (int i = 58; i <= 200; ++i)
         EXPECT_EQ(order(i), 1000 + i);
-    set_seed_source({});
 }
 
 TEST(shuffles, partner_stays_in_range_for_draws_at_the_edges)
@@ -210,13 +182,16 @@ TEST(shuffles, display_order_moves_texts_with_their_flags)
 
 TEST(random_source, a_seed_replays_the_draws_and_clock_seeds_differ)
 {
-    set_seed_source([] { return 7u; });
-    randomize();
-    const float a = random_float(), b = random_float();
-    randomize();
-    EXPECT_EQ(random_float(), a);
-    EXPECT_EQ(random_float(), b);
-    set_seed_source({});
+    {
+        const seeded by(7);
+        randomize();
+        const float a = random_float(), b = random_float();
+        randomize();
+        EXPECT_EQ(random_float(), a);
+        EXPECT_EQ(random_float(), b);
+    }
+    // The clock, the only test that seeds from it.
+    const seeded by(seed_source{});
     randomize();
     const float c = random_float();
     randomize();

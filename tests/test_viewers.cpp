@@ -4,6 +4,7 @@
 #include "viewers/attachment_file.h"
 #include "harness.h"
 #include "quiz/quest_form.h"
+#include "records.h"
 #include "toggle_button.h"
 
 #include <QDir>
@@ -90,21 +91,13 @@ void write(const QString& name, const QByteArray& bytes)
 // buttons name these files.
 void show_attachments(app& a, const QStringList& diagrams, const QStringList& exhibits)
 {
-    question_record r;
-    r.question_type = QStringLiteral("multi_answer");
-    r.question_text = QStringLiteral("Refer to the attachments.");
-    r.choice_text(1) = QStringLiteral("yes");
-    r.choice_correct(1) = 1;
-    r.choice_text(2) = QStringLiteral("no");
+    question_record r = record_of("multi_answer", {{"yes", 1}, {"no", 0}},
+                                  QStringLiteral("Refer to the attachments."));
     for (int i = 0; i < diagrams.size(); ++i)
         r.diagram_file(i + 1) = diagrams[i];
     for (int i = 0; i < exhibits.size(); ++i)
         r.exhibit_file(i + 1) = exhibits[i];
-    question_bank(1) = r;
-    quiz_state.question_order(1) = 1;
-    quiz_state.quiz_number = 1;
-    quiz_state.question_count = 0;
-    a.quest.show_quest();
+    show_as_question_1(a, r);
 }
 
 class viewers : public ::testing::Test {
@@ -112,15 +105,8 @@ class viewers : public ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        old_dir = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-        program_run::options chosen;
-        chosen.show_when_wrong = false;
-        chosen.shuffle_questions = false;
-        chosen.shuffle_answers = false;
-        run.start_quiz(chosen);
+        run.start_quiz(program_run::options::in_bank_order());
     }
-    void TearDown() override { QDir::setCurrent(old_dir); }
 
     void show_question_with(const QStringList& diagrams, const QStringList& exhibits)
     {
@@ -139,7 +125,7 @@ class viewers : public ::testing::Test {
     }
 
     QTemporaryDir folder;
-    QString old_dir;
+    working_directory in_folder{folder.path()};
     program_run run;
 };
 
@@ -456,8 +442,7 @@ TEST_F(viewers, open_viewers_outlive_the_quiz_window_they_are_kept_above)
 TEST(quiz_window_closed, mid_quiz_closes_every_viewer_and_ends_the_program)
 {
     QTemporaryDir folder;
-    const QString old_dir = QDir::currentPath();
-    QDir::setCurrent(folder.path());
+    const working_directory in_folder(folder.path());
     write("d.gif", data_file("ospf-abr-asbr.gif"));
     write("e.txt", "exhibit");
     for (bool hidden : {false, true}) {
@@ -478,7 +463,6 @@ TEST(quiz_window_closed, mid_quiz_closes_every_viewer_and_ends_the_program)
         EXPECT_FALSE(a.pick_a_quiz.is_loaded());
         EXPECT_TRUE(run.ended()) << (hidden ? "hidden viewers" : "shown viewers");
     }
-    QDir::setCurrent(old_dir);
 }
 
 TEST_F(viewers, the_answer_window_closed_from_its_title_bar_goes_on_like_close)
@@ -504,13 +488,9 @@ TEST_F(viewers, the_answer_window_closed_from_its_title_bar_goes_on_like_close)
 TEST(missing_data_files, the_quiz_works_and_attachment_buttons_do_nothing)
 {
     QTemporaryDir empty;
-    const QString old_dir = QDir::currentPath();
-    QDir::setCurrent(empty.path());
+    const working_directory in_folder(empty.path());
     program_run run;
-    program_run::options chosen;
-    chosen.show_when_wrong = false;
-    chosen.shuffle_questions = false;
-    run.start_quiz(chosen);
+    run.start_quiz(program_run::options::in_bank_order());
     app& a = run.the_app();
     int clicked = 0;
     for (int p = 1; p <= 57; ++p) {
@@ -531,7 +511,6 @@ TEST(missing_data_files, the_quiz_works_and_attachment_buttons_do_nothing)
     run.answer_right();
     ASSERT_EQ(answers.seen.size(), 1u);
     EXPECT_TRUE(answers.seen[0].text.contains(QStringLiteral("57/ 57")));
-    QDir::setCurrent(old_dir);
 }
 
 TEST(data_files, the_pictures_are_gifs_and_the_exhibits_are_text)

@@ -26,9 +26,10 @@ std::uint64_t next()
 
 } // namespace
 
-void set_seed_source(seed_source source)
+seed_source set_seed_source(seed_source source)
 {
-    current_source = std::move(source);
+    std::swap(current_source, source);
+    return source;
 }
 
 void randomize()

@@ -11,8 +11,9 @@ namespace examdeck {
 
 using seed_source = std::function<std::uint64_t()>;
 
-// Replaces the seed source; an empty one restores the clock.
-void set_seed_source(seed_source source);
+// Replaces the seed source, giving back the one it replaces; an empty one
+// restores the clock.
+seed_source set_seed_source(seed_source source);
 
 // Seeds the generator from the seed source.
 void randomize();

@@ -3,6 +3,7 @@
 #include "harness.h"
 #include "quiz_rules.h"
 #include "random_source.h"
+#include "toggle_button.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -11,12 +12,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace examdeck::fuzz {
@@ -25,53 +31,186 @@ namespace {
 
 const char* kind_names[] = {"click", "click_text", "type", "key", "close", "resize"};
 
+bool needs_escape(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0) || u == 0xa0 || u == 0x2028 ||
+           u == 0x2029 || u == 0xfeff;
+}
+
+// The characters written as a backslash and a letter.
+struct escape {
+    char16_t character;
+    char16_t letter;
+};
+constexpr escape escapes[] = {
+    {u'\\', u'\\'}, {u'"', u'"'}, {u'\n', u'n'}, {u'\r', u'r'}, {u'\t', u't'}};
+
+// A field as it is written on a line: as it is when it is a plain word,
+// otherwise in double quotes with \\, \", \n, \r, \t and \u{hex} escapes.
+QString quoted(const QString& text, bool always = false)
+{
+    bool plain = !always && !text.isEmpty();
+    for (QChar c : text)
+        plain = plain && c != u' ' && c != u'"' && c != u'\\' && !needs_escape(c);
+    if (plain)
+        return text;
+    QString out = QStringLiteral("\"");
+    for (QChar c : text) {
+        const auto* e = std::find_if(std::begin(escapes), std::end(escapes),
+                                     [c](const escape& x) { return x.character == c; });
+        if (e != std::end(escapes))
+            out += QStringLiteral("\\") + QChar(e->letter);
+        else if (needs_escape(c))
+            out += QStringLiteral("\\u{%1}").arg(int(c.unicode()), 0, 16);
+        else
+            out += c;
+    }
+    return out + u'"';
+}
+
+// Splits a line into its fields, undoing quoted(); false when it is not
+// well formed.
+bool split_fields(const QString& line, QStringList& fields)
+{
+    fields.clear();
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    while (i < n) {
+        if (line[i] == u' ') {
+            ++i;
+            continue;
+        }
+        QString field;
+        if (line[i] != u'"') {
+            while (i < n && line[i] != u' ')
+                field += line[i++];
+            fields << field;
+            continue;
+        }
+        ++i;
+        bool closed = false;
+        while (i < n && !closed) {
+            const QChar c = line[i++];
+            if (c == u'"') {
+                closed = true;
+            } else if (c != u'\\') {
+                field += c;
+            } else if (i < n) {
+                const QChar e = line[i++];
+                const auto* known = std::find_if(std::begin(escapes), std::end(escapes),
+                                                 [e](const escape& x) { return x.letter == e; });
+                if (known != std::end(escapes))
+                    field += QChar(known->character);
+                else if (e == u'u' && i < n && line[i] == u'{') {
+                    const qsizetype end = line.indexOf(u'}', i);
+                    bool ok = false;
+                    const uint code = end < 0 ? 0 : line.mid(i + 1, end - i - 1).toUInt(&ok, 16);
+                    if (!ok || code > 0xffff)
+                        return false;
+                    field += QChar(char16_t(code));
+                    i = end + 1;
+                } else {
+                    return false;
+                }
+            }
+        }
+        if (!closed)
+            return false;
+        fields << field;
+    }
+    return true;
+}
+
 QString visible_text(QString text)
 {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+QString key_name(int key)
+{
+    return QKeySequence(key).toString(QKeySequence::PortableText);
 }
 
 } // namespace
 
 QString action::describe() const
 {
-    QString d = QString::fromLatin1(kind_names[static_cast<int>(what)]) + u' ' + window;
-    if (!control.isEmpty())
-        d += u'.' + control;
-    if (what == kind::type)
-        d += QStringLiteral(" \"%1\"").arg(text.size() > 40 ? text.left(40) + QStringLiteral("...")
-                                                            : text);
-    if (what == kind::key)
-        d += u' ' + QKeySequence(number).toString();
-    if (what == kind::resize)
-        d += QStringLiteral(" %1x%2").arg(number).arg(number2);
-    return d;
+    if (what == kind::type && text.size() > 40) {
+        action shorter = *this;
+        shorter.text = text.left(40) + QStringLiteral("...");
+        return shorter.serialise();
+    }
+    return serialise();
 }
 
 QString action::serialise() const
 {
-    return QStringList{QString::number(static_cast<int>(what)),
-                       window,
-                       control,
-                       QString::fromLatin1(text.toUtf8().toHex()),
-                       QString::number(number),
-                       QString::number(number2)}
-        .join(u'\t');
+    QStringList f{QString::fromLatin1(kind_names[static_cast<int>(what)]), quoted(window)};
+    switch (what) {
+    case kind::click:
+    case kind::click_text:
+        f << quoted(control);
+        break;
+    case kind::type:
+        f << quoted(control) << quoted(text, true);
+        break;
+    case kind::key:
+        f << quoted(control) << key_name(number);
+        break;
+    case kind::close:
+        break;
+    case kind::resize:
+        f << QStringLiteral("%1x%2").arg(number).arg(number2);
+        break;
+    }
+    return f.join(u' ');
 }
 
 bool action::parse(const QString& line, action& out)
 {
-    const QStringList f = line.split(u'\t');
-    if (f.size() != 6)
+    QStringList f;
+    if (!split_fields(line, f) || f.size() < 2)
         return false;
-    const int k = f[0].toInt();
-    if (k < 0 || k > 5)
+    const auto* k = std::find(std::begin(kind_names), std::end(kind_names), f[0].toStdString());
+    if (k == std::end(kind_names))
         return false;
-    out.what = static_cast<kind>(k);
-    out.window = f[1];
-    out.control = f[2];
-    out.text = QString::fromUtf8(QByteArray::fromHex(f[3].toLatin1()));
-    out.number = f[4].toInt();
-    out.number2 = f[5].toInt();
+    action a;
+    a.what = static_cast<kind>(k - std::begin(kind_names));
+    a.window = f[1];
+    const qsizetype want[] = {3, 3, 4, 4, 2, 3};
+    if (f.size() != want[static_cast<int>(a.what)])
+        return false;
+    switch (a.what) {
+    case kind::click:
+    case kind::click_text:
+        a.control = f[2];
+        break;
+    case kind::type:
+        a.control = f[2];
+        a.text = f[3];
+        break;
+    case kind::key: {
+        a.control = f[2];
+        const QKeySequence key = QKeySequence::fromString(f[3], QKeySequence::PortableText);
+        if (key.count() != 1 || key_name(key[0].toCombined()) != f[3])
+            return false;
+        a.number = key[0].toCombined();
+        break;
+    }
+    case kind::close:
+        break;
+    case kind::resize: {
+        const QStringList size = f[2].split(u'x');
+        bool w_ok = false, h_ok = false;
+        a.number = size.value(0).toInt(&w_ok);
+        a.number2 = size.value(1).toInt(&h_ok);
+        if (size.size() != 2 || !w_ok || !h_ok)
+            return false;
+        break;
+    }
+    }
+    out = a;
     return true;
 }
 
@@ -81,6 +220,83 @@ using namespace examdeck::testing;
 
 const QStringList window_names{"Welcome", "pick_a_quiz", "quest",
                                "Diagram", "Exhibit",     "theanswer"};
+
+// The fuzzer's own reading of the quiz's rules, written apart from the
+// program's, so that a fault in the program's judging or scoring shows as a
+// difference between the two.
+namespace own {
+
+QString without_outer_spaces(const QString& text)
+{
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
+bool blank(const QString& text)
+{
+    return without_outer_spaces(text).isEmpty();
+}
+
+bool fill_in(const QString& type)
+{
+    return type.size() >= 4 && type.left(4).toUpper() == u"FILL";
+}
+
+// A typed answer is right when, upper-cased and without outer spaces, it is
+// one of the non-blank choices treated the same way.
+bool typed_right(const QString& typed, const question_record& record)
+{
+    const QString given = without_outer_spaces(typed.toUpper());
+    for (int i = 1; i <= 6; ++i) {
+        const QString accepted = without_outer_spaces(record.choice_text(i).toUpper());
+        if (!accepted.isEmpty() && accepted == given)
+            return true;
+    }
+    return false;
+}
+
+QString number(int n)
+{
+    return n < 0 ? QString::number(n) : u' ' + QString::number(n);
+}
+
+int percent(int right, int count)
+{
+    return count == 0 ? 0 : right * 100 / count;
+}
+
+QString score(int right, int count)
+{
+    return number(right) + u'/' + number(count);
+}
+
+QString result(int right, int count)
+{
+    return QStringLiteral("You have completed the test\n\n Right/Total  = ") + score(right, count) +
+           QStringLiteral("\nPercent Right = ") + number(percent(right, count)) +
+           QStringLiteral("%\n\n") +
+           (percent(right, count) == 100 ? QStringLiteral("Congratulations, try a different test")
+                                         : QStringLiteral("Take this test until you get 100%"));
+}
+
+// What the oracle knows of the quiz on the quiz window.
+struct quiz {
+    bool active = false; // a question of a quiz is on the quiz window
+    int number = 0;      // the question number it shows
+    int record = 0;      // the bank record it shows
+    bool fill = false;
+    // Row by row, whether the choice shown there is correct; -1 for no choice.
+    std::array<int, 7> row_correct{};
+    int right = 0;
+    int judged = 0;
+    std::optional<bool> pending; // the verdict on a NEXT just pressed
+};
+
+} // namespace own
 
 class driver {
   public:
@@ -93,7 +309,6 @@ class driver {
 
     outcome go()
     {
-        set_seed_source([this] { return program_rng_(); });
         start_program();
         QEventLoop loop;
         loop_ = &loop;
@@ -106,7 +321,6 @@ class driver {
         run_.reset();
         testing::settle();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        set_seed_source({});
         return std::move(result_);
     }
 
@@ -117,7 +331,8 @@ class driver {
         restarting_ = true;
         run_.reset();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        run_ = std::make_unique<program_run>();
+        run_ = std::make_unique<program_run>([this] { return program_rng_(); });
+        oracle_ = {};
         restarting_ = false;
         ++result_.runs;
     }
@@ -168,6 +383,9 @@ class driver {
                     ++result_.quizzes_ended;
                 if (modal->objectName() == u"theanswer")
                     ++result_.answer_windows;
+                const QString why = oracle_on_modal(modal);
+                if (!why.isEmpty())
+                    return fail(why);
             }
             const QString why = check_modal();
             if (!why.isEmpty())
@@ -336,6 +554,8 @@ class driver {
         QWidget* c = a.control.isEmpty() ? nullptr : find_control(w, a.control);
         if (!a.control.isEmpty() && !c)
             return;
+        if (presses_next(a) && oracle_.active)
+            oracle_.pending = oracle_verdict();
         if (log_)
             log_(a);
         result_.actions.push_back(a);
@@ -366,6 +586,161 @@ class driver {
         }
     }
 
+    static bool presses_next(const action& a)
+    {
+        if (a.window != u"quest" || a.control != u"NextButton")
+            return false;
+        return a.what == action::kind::click ||
+               (a.what == action::kind::key &&
+                (a.number == Qt::Key_Space || a.number == Qt::Key_Return ||
+                 a.number == Qt::Key_Enter));
+    }
+
+    QWidget* quest_row(const char* name, int row) const
+    {
+        return control(run_->the_app().quest,
+                       QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(row));
+    }
+
+    // Right or wrong, from the bank record, the order in which the window
+    // shows its choices and what is pressed or typed on it now.
+    bool oracle_verdict() const
+    {
+        const question_record& record = question_bank(oracle_.record);
+        if (oracle_.fill) {
+            auto* box = static_cast<QPlainTextEdit*>(quest_row("abox", 1));
+            return own::typed_right(box->document()->toRawText(), record);
+        }
+        for (int row = 1; row <= 6; ++row) {
+            if (oracle_.row_correct[row] < 0)
+                continue;
+            auto* toggle = static_cast<forms::toggle_button*>(quest_row("QChoice", row));
+            if (toggle->is_pressed() != (oracle_.row_correct[row] == 1))
+                return false;
+        }
+        return true;
+    }
+
+    void oracle_judged()
+    {
+        oracle_.right += *oracle_.pending ? 1 : 0;
+        ++oracle_.judged;
+        oracle_.pending.reset();
+    }
+
+    QString oracle_on_modal(QWidget* modal)
+    {
+        const QString title = modal->windowTitle();
+        if (title != u"The Answer" && title != u"Test Complete!")
+            return {};
+        if (oracle_.pending)
+            oracle_judged();
+        if (title == u"The Answer" || !oracle_.active)
+            return {};
+        oracle_.active = false;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        const int total = std::min<int>(bank_size / 4, 200);
+        const QString want = own::result(oracle_.right, total);
+        if (!box || box->text() != want)
+            return QStringLiteral("the result message says '%1' after %2 right of %3 judged, "
+                                  "where '%4' was due")
+                .arg(box ? box->text() : QStringLiteral("(no text)"))
+                .arg(oracle_.right)
+                .arg(oracle_.judged)
+                .arg(want);
+        return {};
+    }
+
+    // The rows of a question that has just appeared: which choice of the
+    // record each shows, and whether it is correct.
+    QString oracle_reads_rows()
+    {
+        const question_record& record = question_bank(oracle_.record);
+        oracle_.fill = own::fill_in(record.question_type);
+        oracle_.row_correct.fill(-1);
+        if (oracle_.fill)
+            return {};
+        std::multiset<QString> own_choices, shown;
+        for (int i = 1; i <= 6; ++i)
+            if (!own::blank(record.choice_text(i)))
+                own_choices.insert(visible_text(record.choice_text(i)));
+        for (int row = 1; row <= 6; ++row) {
+            auto* box = static_cast<QPlainTextEdit*>(quest_row("abox", row));
+            if (box->isHidden())
+                continue;
+            const QString text = box->toPlainText();
+            shown.insert(text);
+            for (int i = 1; i <= 6 && oracle_.row_correct[row] < 0; ++i)
+                if (!own::blank(record.choice_text(i)) &&
+                    visible_text(record.choice_text(i)) == text)
+                    oracle_.row_correct[row] = record.choice_correct(i) == 1 ? 1 : 0;
+            if (quest_row("QChoice", row)->isHidden())
+                return QStringLiteral("row %1 of record %2 shows a choice without its toggle")
+                    .arg(row)
+                    .arg(oracle_.record);
+        }
+        if (shown != own_choices)
+            return QStringLiteral("the rows of record %1 do not show its choices")
+                .arg(oracle_.record);
+        return {};
+    }
+
+    // The quiz window as the oracle expects it: each NEXT judged, each
+    // question in turn, the score and percentage of what it judged itself.
+    QString oracle_on_idle()
+    {
+        const app& a = run_->the_app();
+        if (!a.quest.is_loaded() || !a.quest.loaded_window()->isVisible()) {
+            oracle_.active = false;
+            oracle_.pending.reset();
+            return {};
+        }
+        const int number =
+            control<QLabel>(a.quest, QStringLiteral("question_number"))->text().trimmed().toInt();
+        const int record =
+            control<QLabel>(a.quest, QStringLiteral("qid"))->text().trimmed().toInt();
+        if (oracle_.pending) {
+            if (!oracle_.active || number == oracle_.number)
+                return QStringLiteral("NEXT on question %1 did nothing").arg(oracle_.number);
+            oracle_judged();
+        }
+        if (!oracle_.active || number != oracle_.number) {
+            if (!oracle_.active) {
+                if (number != 1)
+                    return QStringLiteral("a quiz began at question %1").arg(number);
+                oracle_.right = oracle_.judged = 0;
+            } else if (number != oracle_.number + 1) {
+                return QStringLiteral("question %1 came after question %2")
+                    .arg(number)
+                    .arg(oracle_.number);
+            }
+            if (oracle_.judged != number - 1)
+                return QStringLiteral("question %1 is shown after %2 judged answers")
+                    .arg(number)
+                    .arg(oracle_.judged);
+            if (record < 1 || record > bank_size)
+                return QStringLiteral("question %1 shows record %2").arg(number).arg(record);
+            oracle_.active = true;
+            oracle_.number = number;
+            oracle_.record = record;
+            if (const QString why = oracle_reads_rows(); !why.isEmpty())
+                return why;
+        }
+        const bool any = oracle_.judged > 0;
+        const QString want_score = any ? own::score(oracle_.right, oracle_.judged) : QString();
+        const QString want_percent =
+            any ? own::number(own::percent(oracle_.right, oracle_.judged)) + u'%' : QString();
+        const QString score = control<QLabel>(a.quest, QStringLiteral("score"))->text();
+        const QString percent = control<QLabel>(a.quest, QStringLiteral("Percent_Right"))->text();
+        if (score != want_score || percent != want_percent)
+            return QStringLiteral("score '%1' and percentage '%2' where '%3' and '%4' were due "
+                                  "(%5 right of %6 judged)")
+                .arg(score, percent, want_score, want_percent)
+                .arg(oracle_.right)
+                .arg(oracle_.judged);
+        return {};
+    }
+
     QString check_modal() const
     {
         int modals = 0;
@@ -374,7 +749,7 @@ class driver {
         return modals > 1 ? QStringLiteral("%1 modal windows at once").arg(modals) : QString();
     }
 
-    QString check_idle() const
+    QString check_idle()
     {
         const auto& s = quiz_state;
         app& a = run_->the_app();
@@ -405,6 +780,8 @@ class driver {
             return QStringLiteral("the program is idle and shows no window");
         if (ended)
             return {};
+        if (const QString why = oracle_on_idle(); !why.isEmpty())
+            return why;
         const bool in_quiz = s.question_count >= 1 && s.question_count <= s.questions_per_quiz;
         if (in_quiz) {
             const int index = s.current_index;
@@ -416,17 +793,6 @@ class driver {
         if (!a.quest.is_loaded() || !a.quest.loaded_window()->isVisible() || !in_quiz)
             return {};
         const forms::form& quest = a.quest;
-        const QString score = control<QLabel>(quest, QStringLiteral("score"))->text();
-        const QString percent = control<QLabel>(quest, QStringLiteral("Percent_Right"))->text();
-        const int judged = s.question_count - 1;
-        const QString want_score = judged == 0 ? QString() : score_text(s.right_count, judged);
-        const QString want_percent =
-            judged == 0 ? QString() : number_text(whole_percent(s.right_count, judged)) + u'%';
-        if (score != want_score || percent != want_percent)
-            return QStringLiteral("score '%1' and percentage '%2' after %3 right of %4")
-                .arg(score, percent)
-                .arg(s.right_count)
-                .arg(judged);
         // The shown question is its bank record, choices in display order.
         const question_record& bank = question_bank(s.current_index);
         const question_record& shown_q = s.current_question;
@@ -469,6 +835,7 @@ class driver {
     bool finished_ = false;
     bool restarting_ = false;
     QWidget* last_modal_ = nullptr;
+    own::quiz oracle_;
 };
 
 } // namespace

@@ -181,7 +181,7 @@ int supervisor(int argc, char** argv)
         std::printf("shortest sequence for seed %llu (%zu actions):\n",
                     static_cast<unsigned long long>(seed), shortest.size());
         for (const action& a : shortest)
-            std::printf("  %s\n      %s\n", qPrintable(a.describe()), qPrintable(a.serialise()));
+            std::printf("  %s\n", qPrintable(a.serialise()));
     }
     std::printf("%ld events over %llu seeds in %.1f s, %d fault(s)\n", total,
                 static_cast<unsigned long long>(seeds.last - seeds.first + 1),

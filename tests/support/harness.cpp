@@ -105,7 +105,7 @@ void modal_answerer::poll()
         click(answer);
 }
 
-program_run::program_run()
+program_run::program_run(seed_source seeds) : seeds_(std::move(seeds))
 {
     // The fonts and icon of the program, as its start-up sets them.
     static const bool prepared = (prepare_application(), true);
@@ -123,6 +123,32 @@ program_run::~program_run()
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     quiz_state = quiz_state_t{};
     clear_bank();
+}
+
+program_run::options program_run::options::quiet(int quiz)
+{
+    options o;
+    o.quiz = quiz;
+    o.show_when_wrong = false;
+    return o;
+}
+
+program_run::options program_run::options::in_bank_order(int quiz)
+{
+    options o = quiet(quiz);
+    o.shuffle_questions = false;
+    o.shuffle_answers = false;
+    return o;
+}
+
+void show_as_question_1(app& a, const question_record& record, bool shuffle_answers)
+{
+    question_bank(1) = record;
+    quiz_state.question_order(1) = 1;
+    quiz_state.quiz_number = 1;
+    quiz_state.question_count = 0;
+    quiz_state.shuffle_answers = shuffle_answers ? flag_on : flag_off;
+    a.quest.show_quest();
 }
 
 void program_run::agree()

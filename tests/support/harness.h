@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "question_bank.h"
 #include "quiz_state.h"
+#include "scoped.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -64,10 +65,12 @@ class modal_answerer : public QObject {
 };
 
 // A fresh run of the program: the bank and quiz state as at process start,
-// the six windows, and the start-up procedure.
+// the six windows, and the start-up procedure. While it lives the program
+// seeds its generator from seeds, a reproducible source unless the test
+// names another, so that no test depends on the clock.
 class program_run {
   public:
-    program_run();
+    explicit program_run(seed_source seeds = counting_seeds(1));
     ~program_run();
 
     app& the_app() { return *app_; }
@@ -81,6 +84,12 @@ class program_run {
         bool show_when_right = false;
         bool shuffle_questions = true;
         bool shuffle_answers = true;
+
+        // No answer windows; everything else as the setup window starts.
+        static options quiet(int quiz = 1);
+        // Quiet, with the questions and their choices in bank order: the
+        // quiz's first record comes first.
+        static options in_bank_order(int quiz = 1);
     };
     void agree();
     void start_quiz(const options& chosen);
@@ -93,8 +102,13 @@ class program_run {
     void next();
 
   private:
+    seeded seeds_;
     std::unique_ptr<app> app_;
 };
+
+// Puts record into the bank as record 1 and shows it on the quiz window as
+// question 1 of quiz 1, its choices shuffled or in bank order.
+void show_as_question_1(app& a, const question_record& record, bool shuffle_answers = false);
 
 // The outer rectangle of a shown window: on a real desktop as the window
 // manager framed it (waiting until it has), elsewhere as Qt knows it.
