@@ -259,6 +259,9 @@ TEST_F(on_a_desktop, a_modal_window_stays_above_the_quiz_window_and_keeps_the_ke
                 return x_property(QStringLiteral("_NET_ACTIVE_WINDOW")) ==
                        QList<quint32>{quint32(modal->winId())};
             }));
+            // Declared to the window manager as belonging to the quiz window.
+            EXPECT_EQ(x_property(QStringLiteral("WM_TRANSIENT_FOR"), modal->winId()),
+                      QList<quint32>{quint32(quiz->winId())});
             // The middle of the quiz window's title bar, above the modal
             // window that covers the rest of the quiz window.
             const QRect outer = quiz->frameGeometry();
