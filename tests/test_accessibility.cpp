@@ -37,6 +37,15 @@ QStringList tab_order(QWidget* first, int count)
     return order;
 }
 
+// Quiz 1 in bank order on the quiz window, made the active window.
+QWidget* quiz_window_active_in_bank_order(program_run& run)
+{
+    run.start_quiz(program_run::options::in_bank_order());
+    QWidget* quest = run.the_app().quest.loaded_window();
+    quest->activateWindow();
+    return quest;
+}
+
 } // namespace
 
 TEST(keyboard, every_window_tabs_in_its_designed_order)
@@ -63,9 +72,7 @@ TEST(keyboard, every_window_tabs_in_its_designed_order)
 TEST(keyboard, tab_and_shift_tab_reach_every_toggle_and_button_in_reading_order)
 {
     program_run run;
-    run.start_quiz(program_run::options::in_bank_order());
-    QWidget* quest = run.the_app().quest.loaded_window();
-    quest->activateWindow();
+    QWidget* quest = quiz_window_active_in_bank_order(run);
     ASSERT_TRUE(QTest::qWaitForWindowActive(quest));
     // Presses the key on whatever has the focus, n times, and says where
     // the focus landed each time.
@@ -288,9 +295,7 @@ TEST(screen_reader, each_question_is_told_on_the_control_that_has_the_focus)
 TEST(screen_reader, a_box_that_passes_the_focus_on_leaves_the_reader_on_the_button)
 {
     program_run run;
-    run.start_quiz(program_run::options::in_bank_order());
-    QWidget* quest = run.the_app().quest.loaded_window();
-    quest->activateWindow();
+    QWidget* quest = quiz_window_active_in_bank_order(run);
     ASSERT_TRUE(QTest::qWaitForWindowActive(quest));
     reader_events reader;
     if (!reader.available()) {

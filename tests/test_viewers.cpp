@@ -1,11 +1,11 @@
 // The clue, diagram, exhibit and answer windows, with files made by the test
 // in a working directory of its own.
 
-#include "viewers/attachment_file.h"
 #include "harness.h"
 #include "quiz/quest_form.h"
 #include "records.h"
 #include "toggle_button.h"
+#include "viewers/attachment_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,6 +111,14 @@ class viewers : public ::testing::Test {
     void show_question_with(const QStringList& diagrams, const QStringList& exhibits)
     {
         show_attachments(run.the_app(), diagrams, exhibits);
+    }
+    // A question with a diagram and an exhibit, both opened (their files
+    // written by the test).
+    void open_a_diagram_and_an_exhibit()
+    {
+        show_question_with({"d.gif"}, {"e.txt"});
+        click(button("diagrambutton", 1));
+        click(button("exhibitbutton", 1));
     }
     QWidget* button(const char* name, int i)
     {
@@ -376,17 +384,13 @@ TEST_F(viewers, next_closes_both_viewers_and_quit_leaves_them_open)
 {
     write("d.gif", data_file("ospf-abr-asbr.gif"));
     write("e.txt", "exhibit");
-    show_question_with({"d.gif"}, {"e.txt"});
-    click(button("diagrambutton", 1));
-    click(button("exhibitbutton", 1));
+    open_a_diagram_and_an_exhibit();
     ASSERT_TRUE(diagram().is_loaded() && exhibit().is_loaded());
     run.next();
     EXPECT_FALSE(diagram().is_loaded());
     EXPECT_FALSE(exhibit().is_loaded());
 
-    show_question_with({"d.gif"}, {"e.txt"});
-    click(button("diagrambutton", 1));
-    click(button("exhibitbutton", 1));
+    open_a_diagram_and_an_exhibit();
     modal_answerer answers;
     click(control(run.the_app().quest, QStringLiteral("quitquiz")));
     ASSERT_EQ(answers.seen.size(), 1u);
@@ -404,9 +408,7 @@ TEST_F(viewers, open_viewers_outlive_the_quiz_window_they_are_kept_above)
 {
     write("d.gif", data_file("ospf-abr-asbr.gif"));
     write("e.txt", "exhibit");
-    show_question_with({"d.gif"}, {"e.txt"});
-    click(button("diagrambutton", 1));
-    click(button("exhibitbutton", 1));
+    open_a_diagram_and_an_exhibit();
     QPointer<QWidget> first_quiz = run.the_app().quest.loaded_window();
     for (const forms::form* viewer : {&diagram(), &exhibit()})
         ASSERT_EQ(viewer->loaded_window()->windowHandle()->transientParent(),
@@ -431,9 +433,7 @@ TEST_F(viewers, open_viewers_outlive_the_quiz_window_they_are_kept_above)
     close_from_title_bar(exhibit().loaded_window());
     EXPECT_FALSE(exhibit().is_loaded());
     run.start_quiz();
-    show_question_with({"d.gif"}, {"e.txt"});
-    click(button("diagrambutton", 1));
-    click(button("exhibitbutton", 1));
+    open_a_diagram_and_an_exhibit();
     for (const forms::form* viewer : {&diagram(), &exhibit()})
         EXPECT_EQ(viewer->loaded_window()->windowHandle()->transientParent(),
                   run.the_app().quest.loaded_window()->windowHandle());
