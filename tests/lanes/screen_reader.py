@@ -303,6 +303,32 @@ def take_the_quiz(ear, bank):
     you.press("space", expect=("Korvex Quiz 1.3 frame", "I Agree push button"))
 
 
+def start_orca():
+    """Starts Orca and waits until it says it is on. On a busy machine its
+    start has once hung before it said anything: then it is stopped and
+    started once more, and what it logged is shown."""
+    for attempt in (1, 2):
+        orca = start(["orca", "--debug-file", debug_terminal()], "orca-%d.log" % attempt)
+        ear = Listener()
+        ear.new()
+        try:
+            ear.heard("Screen reader on")
+        except AssertionError:
+            with open(os.path.join(WORK, "orca-%d.log" % attempt), errors="replace") as f:
+                sys.stderr.write("Orca did not start; its log ends:\n" + f.read()[-2000:] + "\n")
+            if attempt == 2:
+                raise
+            orca.terminate()
+            try:
+                orca.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                orca.kill()
+                orca.wait()
+            continue
+        ear.new()
+        return ear
+
+
 def main():
     bank = json.loads(subprocess.run(
         [os.path.join(BUILD, "tests", "quiz_texts"), "4", "4"],
@@ -325,10 +351,7 @@ def main():
     subprocess.run([os.path.join(BUILD, "tests", "test_accessibility"),
                     "--gtest_filter=screen_reader.*", "--gtest_brief=1"],
                    env=env, cwd=os.path.join(ROOT, "tests"), check=True)
-    start(["orca", "--debug-file", debug_terminal()], "orca.log")
-    ear = Listener()
-    ear.heard("Screen reader on")
-    ear.new()
+    ear = start_orca()
     start([os.path.join(BUILD, "src", "examdeck")], "examdeck.log",
           cwd=os.path.join(ROOT, "data"))
     ear.heard("Korvex Quiz 1.3 frame", "I Agree push button")
