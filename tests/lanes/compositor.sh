@@ -65,12 +65,8 @@ done
 export DISPLAY=$display WAYLAND_DISPLAY=wayland-0
 XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
 export XAUTHORITY
-for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-    { echo "compositor: no window manager on $DISPLAY" >&2; exit 1; }
+source "$source_dir/tests/lanes/window_manager.sh"
+wait_for_window_manager compositor || exit 1
 echo "compositor: mutter $(mutter --version | sed 's/mutter //'), X server on $DISPLAY"
 
 cd "$source_dir/tests"

@@ -26,12 +26,8 @@ xdpyinfo >/dev/null 2>&1 || { echo "with_desktop: Xvfb did not start on $display
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
 # The window manager is ready once it has announced itself on the root window.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-    { echo "with_desktop: openbox did not start" >&2; exit 1; }
+source "$(dirname "$0")/window_manager.sh"
+wait_for_window_manager with_desktop || exit 1
 
 export QT_QPA_PLATFORM=xcb
 "$@"

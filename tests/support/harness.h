@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "question_bank.h"
+#include "quiz_rules.h"
 #include "quiz_state.h"
 #include "scoped.h"
 
@@ -78,13 +79,9 @@ class program_run {
 
     // "I Agree" on the start window, then the setup window's options and
     // "Start the Quiz".
-    struct options {
-        int quiz = 1;
-        bool show_when_wrong = true;
-        bool show_when_right = false;
-        bool shuffle_questions = true;
-        bool shuffle_answers = true;
-
+    // What the setup window is set to: the quiz rules' own choice, its
+    // defaults the setup window's.
+    struct options : quiz_choice {
         // No answer windows; everything else as the setup window starts.
         static options quiet(int quiz = 1);
         // Quiet, with the questions and their choices in bank order: the
