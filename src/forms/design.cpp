@@ -257,26 +257,21 @@ void twips_layout::apply(QWidget* control, placed& where) const
     const int bottom = to_pixels(twips.bottom() * sy);
     control->setGeometry(left, top, right - left, bottom - top);
 
-    if (!proportional_)
+    // A control whose window has never left its design size keeps the font
+    // it was built with.
+    if (!proportional_ || !where.design_font)
         return;
-    // The design font is taken when the control is first scaled: fonts are
-    // set when a window is built, at its design size.
-    const double scale = font_scale();
-    if (!where.design_font) {
-        if (std::abs(scale - 1.0) < 1e-9)
-            return;
-        where.design_font = control->font();
-    }
-    const QFont wanted = scaled_font(*where.design_font, scale);
+    const QFont wanted = scaled_font(*where.design_font, font_scale());
     if (control->font() != wanted)
         control->setFont(wanted);
 }
 
 void twips_layout::apply_all()
 {
-    // Every design font is taken before any is scaled: a control that has no
-    // font of its own inherits it from its frame, and must not take its
-    // frame's scaled font for its design.
+    // The design fonts are taken when the window first leaves its design
+    // size (fonts are set when a window is built), all of them before any is
+    // scaled: a control that has no font of its own inherits it from its
+    // frame, and must not take its frame's scaled font for its design.
     if (proportional_ && std::abs(font_scale() - 1.0) >= 1e-9)
         for (auto& [control, where] : controls_)
             if (!where.design_font)

@@ -89,7 +89,8 @@ class twips_layout : public QObject {
   private:
     struct placed {
         QRectF twips;
-        // The font the control had at its design size, once it is scaled.
+        // The font the control had at its design size, taken when the
+        // window first leaves that size.
         std::optional<QFont> design_font;
     };
     void add(QWidget* control, const QRectF& twips);
