@@ -9,6 +9,7 @@
 // (a compositor ignores synthetic X11 input on its window frames), else
 // through the X server's test extension (xdotool).
 
+#include "desktop.h"
 #include "harness.h"
 
 #include <QCursor>
@@ -263,12 +264,14 @@ TEST_F(on_a_desktop, a_modal_window_stays_above_the_quiz_window_and_keeps_the_ke
             EXPECT_EQ(x_property(QStringLiteral("WM_TRANSIENT_FOR"), modal->winId()),
                       QList<quint32>{quint32(quiz->winId())});
             // The middle of the quiz window's title bar, above the modal
-            // window that covers the rest of the quiz window.
-            const QRect outer = quiz->frameGeometry();
-            const int bar_bottom = std::min(quiz->geometry().top(), modal->frameGeometry().top());
+            // window that covers the rest of the quiz window; the frames as
+            // the window manager drew them.
+            const QRect outer = outer_frame(quiz);
+            const QRect modal_outer = outer_frame(modal);
+            const int bar_bottom = std::min(inner_area(quiz).top(), modal_outer.top());
             ASSERT_GT(bar_bottom, outer.top() + 2) << "no title bar in sight";
             const QPoint title_bar(outer.center().x(), (outer.top() + bar_bottom) / 2);
-            ASSERT_FALSE(modal->frameGeometry().contains(title_bar));
+            ASSERT_FALSE(modal_outer.contains(title_bar));
             input.click(title_bar, modal->geometry().center());
 
             EXPECT_GT(stacking_place(modal->winId()), stacking_place(quiz->winId()))

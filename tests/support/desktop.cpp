@@ -54,6 +54,22 @@ bool on_real_desktop()
     return managed;
 }
 
+QRect inner_area(QWidget* window)
+{
+    xcb_connection_t* c = x_connection();
+    if (!c || !window || !window->isVisible())
+        return {};
+    const auto client = static_cast<xcb_window_t>(window->winId());
+    auto* inner = xcb_get_geometry_reply(c, xcb_get_geometry(c, client), nullptr);
+    auto* at = inner ? xcb_translate_coordinates_reply(
+                           c, xcb_translate_coordinates(c, client, inner->root, 0, 0), nullptr)
+                     : nullptr;
+    const QRect area = at ? QRect(at->dst_x, at->dst_y, inner->width, inner->height) : QRect();
+    std::free(at);
+    std::free(inner);
+    return area;
+}
+
 QRect outer_frame(QWidget* window)
 {
     xcb_connection_t* c = x_connection();
@@ -92,22 +108,56 @@ QRect outer_frame(QWidget* window)
     auto* extents = xcb_get_property_reply(
         c, xcb_get_property(c, 0, client, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
         nullptr);
-    auto* inner = xcb_get_geometry_reply(c, xcb_get_geometry(c, client), nullptr);
-    auto* at = inner ? xcb_translate_coordinates_reply(
-                           c, xcb_translate_coordinates(c, client, inner->root, 0, 0), nullptr)
-                     : nullptr;
+    const QRect inner = inner_area(window);
     QRect declared;
-    if (extents && at && extents->type == XCB_ATOM_CARDINAL && extents->format == 32 &&
-        xcb_get_property_value_length(extents) == 16) {
+    if (extents && inner.isValid() && extents->type == XCB_ATOM_CARDINAL &&
+        extents->format == 32 && xcb_get_property_value_length(extents) == 16) {
         const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(extents));
-        declared = QRect(at->dst_x, at->dst_y, inner->width, inner->height)
-                       .adjusted(-int(v[0]), -int(v[2]), int(v[1]), int(v[3]));
+        declared = inner.adjusted(-int(v[0]), -int(v[2]), int(v[1]), int(v[3]));
     }
-    std::free(at);
-    std::free(inner);
     std::free(extents);
     // An unframed window (no window manager) is its own outer rectangle.
     return declared.isValid() ? declared : frame;
+}
+
+namespace {
+
+void set_supported(xcb_connection_t* c, const std::vector<unsigned>& atoms)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    std::vector<uint32_t> values(atoms.begin(), atoms.end());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM,
+                        32, uint32_t(values.size()), values.data());
+    // A round trip: the change is made when this returns.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+} // namespace
+
+hint_hidden::hint_hidden(const char* name)
+{
+    xcb_connection_t* c = x_connection();
+    if (!c)
+        return;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
+        nullptr);
+    if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        supported_.assign(atoms, atoms + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    std::vector<unsigned> without = supported_;
+    std::erase(without, atom(c, name));
+    if (!supported_.empty())
+        set_supported(c, without);
+}
+
+hint_hidden::~hint_hidden()
+{
+    if (xcb_connection_t* c = x_connection(); c && !supported_.empty())
+        set_supported(c, supported_);
 }
 
 bool wait_for(const std::function<bool()>& done, int ms)

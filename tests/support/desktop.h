@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -26,6 +27,10 @@ bool on_real_desktop();
 // on the screen; empty while the window is not framed and mapped.
 QRect outer_frame(QWidget* window);
 
+// The inner (client) area of a top-level window on the screen, as the X
+// server has it; empty while the window is not shown.
+QRect inner_area(QWidget* window);
+
 // Waits (handling events) until the window is framed, mapped and shown on
 // the screen, and returns the first outer rectangle seen then.
 QRect wait_until_framed(QWidget* window);
@@ -39,6 +44,20 @@ bool wait_for(const std::function<bool()>& done, int ms = 5000);
 void press_keys(const QStringList& keys);
 // Types text on the X server's keyboard.
 void type_keys(const QString& text);
+
+// While it lives, the window manager seems not to offer one of its hints:
+// the hint is taken out of the root window's list of supported hints, and
+// put back at the end.
+class hint_hidden {
+  public:
+    explicit hint_hidden(const char* name);
+    ~hint_hidden();
+    hint_hidden(const hint_hidden&) = delete;
+    hint_hidden& operator=(const hint_hidden&) = delete;
+
+  private:
+    std::vector<unsigned> supported_;
+};
 
 // Records where the keyboard focus lands, control by control, while it lives,
 // as it moves from one control of the program to another.
