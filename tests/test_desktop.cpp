@@ -59,9 +59,14 @@ using keyboard_only = in_the_data_folder;
 
 } // namespace
 
-TEST_F(centring, every_centred_window_has_its_frame_where_the_design_puts_it)
+namespace {
+
+// Every window that is centred, each where it first appears and where it
+// settles: the start window, the setup and quiz windows, the exhibit (opened
+// again after the user moved it), the answer window and the start window
+// again after the quiz.
+void see_the_centred_windows(std::vector<placement>& seen)
 {
-    std::vector<placement> seen;
     {
         program_run run;
         app& a = run.the_app();
@@ -99,6 +104,15 @@ TEST_F(centring, every_centred_window_has_its_frame_where_the_design_puts_it)
         click(control(a.quest, QStringLiteral("quitquiz")));
         seen.push_back(place_of(QStringLiteral("start window after a quiz"), a.Welcome.window()));
     }
+}
+
+} // namespace
+
+TEST_F(centring, every_centred_window_has_its_frame_where_the_design_puts_it)
+{
+    std::vector<placement> seen;
+    see_the_centred_windows(seen);
+    ASSERT_FALSE(HasFatalFailure());
     for (const placement& p : seen) {
         SCOPED_TRACE(p.what.toStdString());
         ASSERT_TRUE(p.settled.isValid());
@@ -106,6 +120,28 @@ TEST_F(centring, every_centred_window_has_its_frame_where_the_design_puts_it)
         EXPECT_EQ(p.settled.topLeft(), centred_corner(p.settled.size()));
         EXPECT_EQ(p.first_seen, p.settled) << "the window moved after it appeared";
     }
+}
+
+// A window manager that cannot be asked for the frame it will draw (KWin
+// is one): each window is centred again on the frame it got, before it is
+// painted, and a window of a kind already framed appears in its place at
+// once. Its own suite, so that the frames learnt by the windows of other
+// tests in the same process play no part.
+using centring_on_frames_not_told = in_the_data_folder;
+
+TEST_F(centring_on_frames_not_told, every_centred_window_settles_where_the_design_puts_it)
+{
+    hint_hidden not_asked("_NET_REQUEST_FRAME_EXTENTS");
+    std::vector<placement> seen;
+    see_the_centred_windows(seen);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const placement& p : seen) {
+        SCOPED_TRACE(p.what.toStdString());
+        ASSERT_TRUE(p.settled.isValid());
+        EXPECT_EQ(p.settled.topLeft(), centred_corner(p.settled.size()));
+    }
+    // The start window's kind was framed before.
+    EXPECT_EQ(seen.back().first_seen, seen.back().settled) << "the window moved after it appeared";
 }
 
 namespace {

@@ -4,10 +4,16 @@
 #include <QWidget>
 
 #ifdef EXAMDECK_WITH_XCB
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QThread>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 #include <xcb/xcb.h>
 #endif
 
@@ -72,30 +78,152 @@ xcb_window_t root_of(xcb_connection_t* c, xcb_window_t window)
     return root;
 }
 
-QMargins x11_frame_extents(QWidget* widget)
+xcb_connection_t* x11_connection()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The program keeps one connection to one X server: names are asked once.
+xcb_atom_t extents_atom(xcb_connection_t* c)
+{
+    static const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    return extents;
+}
+
+// Windows of one kind (type, title-bar buttons, resizable or not) get the
+// same frame from a window manager.
+struct window_kind {
+    Qt::WindowFlags flags;
+    bool fixed_size;
+    bool operator==(const window_kind&) const = default;
+};
+
+window_kind kind_of(const QWidget* widget)
+{
+    return {widget->windowFlags(), widget->minimumSize() == widget->maximumSize()};
+}
+
+// The frame last drawn around a window of each kind, for a window manager
+// that cannot be asked before it draws one.
+std::vector<std::pair<window_kind, QMargins>>& frames_seen()
+{
+    static std::vector<std::pair<window_kind, QMargins>> seen;
+    return seen;
+}
+
+void remember_frame(const QWidget* widget, QMargins widths)
+{
+    const window_kind kind = kind_of(widget);
+    for (auto& [k, m] : frames_seen())
+        if (k == kind) {
+            m = widths;
+            return;
+        }
+    frames_seen().emplace_back(kind, widths);
+}
+
+QMargins frame_seen_for(const QWidget* widget)
+{
+    const window_kind kind = kind_of(widget);
+    for (const auto& [k, m] : frames_seen())
+        if (k == kind)
+            return m;
+    // A window manager frames its windows alike: any frame beats none.
+    return frames_seen().empty() ? QMargins() : frames_seen().back().second;
+}
+
+// Watches for the first frame of windows that were placed on a frame the
+// window manager had not told, and places them again when it differs.
+class frame_watch : public QAbstractNativeEventFilter {
+  public:
+    // The one watch, listening to the application that runs now.
+    static frame_watch& instance()
+    {
+        static frame_watch watch;
+        if (watch.listening_to_ != QCoreApplication::instance()) {
+            watch.watched_.clear();
+            watch.listening_to_ = QCoreApplication::instance();
+            watch.listening_to_->installNativeEventFilter(&watch);
+        }
+        return watch;
+    }
+
+    void add(QWidget* widget, QMargins assumed, std::function<void()> again)
+    {
+        const auto id = static_cast<xcb_window_t>(widget->winId());
+        std::erase_if(watched_, [&](const watched& w) { return !w.widget || w.id == id; });
+        watched_.push_back({widget, id, assumed, std::move(again)});
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (watched_.empty() || type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        xcb_connection_t* c = x11_connection();
+        if (!c || change->atom != extents_atom(c) || change->state != XCB_PROPERTY_NEW_VALUE)
+            return false;
+        const auto at = std::find_if(watched_.begin(), watched_.end(),
+                                     [&](const watched& w) { return w.id == change->window; });
+        if (at == watched_.end())
+            return false;
+        watched w = std::move(*at);
+        watched_.erase(at);
+        QMargins widths;
+        if (!w.widget || !read_extents(c, w.id, extents_atom(c), widths))
+            return false;
+        remember_frame(w.widget, widths);
+        // Placed again before the window is first painted, so that it
+        // appears in its place.
+        if (widths != w.assumed && w.widget->isVisible())
+            w.again();
+        return false;
+    }
+
+  private:
+    struct watched {
+        QPointer<QWidget> widget;
+        xcb_window_t id;
+        QMargins assumed;
+        std::function<void()> again;
+    };
+    std::vector<watched> watched_;
+    QPointer<QCoreApplication> listening_to_;
+};
+
+window_frame x11_frame_of(QWidget* widget)
+{
+    xcb_connection_t* c = x11_connection();
+    if (!c)
         return {};
-    xcb_connection_t* c = x11->connection();
     // The window must exist on the X server, with the hints that decide its
     // decoration, before the window manager can tell its frame.
     const auto window = static_cast<xcb_window_t>(widget->winId());
-    // The program keeps one connection to one X server: names are asked once.
-    static const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t extents = extents_atom(c);
     QMargins margins;
-    if (extents == XCB_ATOM_NONE || read_extents(c, window, extents, margins))
-        return margins;
+    if (extents == XCB_ATOM_NONE)
+        return {};
+    if (read_extents(c, window, extents, margins)) {
+        remember_frame(widget, margins);
+        return {margins, true};
+    }
+    const xcb_window_t root = root_of(c, window);
+    // No window manager that frames windows: no frame will come.
+    if (root == XCB_WINDOW_NONE || !manager_supports(c, root, extents))
+        return {};
 
     // Not framed yet: ask the window manager which frame it would give the
     // window (it answers by setting the property), when it offers that.
     static const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     // A window manager that let one request go unanswered is not asked again.
     static bool manager_answers = true;
-    const xcb_window_t root = root_of(c, window);
-    if (!manager_answers || request == XCB_ATOM_NONE || root == XCB_WINDOW_NONE ||
-        !manager_supports(c, root, request))
-        return {};
+    const window_frame unasked{frame_seen_for(widget), false};
+    if (!manager_answers || request == XCB_ATOM_NONE || !manager_supports(c, root, request))
+        return unasked;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -110,25 +238,44 @@ QMargins x11_frame_extents(QWidget* widget)
     while (!read_extents(c, window, extents, margins)) {
         if (waited.elapsed() > answer_wait_ms) {
             manager_answers = false;
-            return {};
+            return unasked;
         }
         QThread::usleep(500);
     }
-    return margins;
+    remember_frame(widget, margins);
+    return {margins, true};
 }
 
 } // namespace
 #endif
 
-QMargins frame_extents(QWidget* window)
+window_frame frame_of(QWidget* window)
 {
 #ifdef EXAMDECK_WITH_XCB
     if (window && window->isWindow() && QGuiApplication::platformName() == QLatin1String("xcb"))
-        return x11_frame_extents(window);
+        return x11_frame_of(window);
 #else
     Q_UNUSED(window);
 #endif
     return {};
+}
+
+QMargins frame_extents(QWidget* window)
+{
+    return frame_of(window).widths;
+}
+
+void when_framed_otherwise(QWidget* window, const window_frame& placed_on,
+                           std::function<void()> again)
+{
+#ifdef EXAMDECK_WITH_XCB
+    if (window && !placed_on.told && QGuiApplication::platformName() == QLatin1String("xcb"))
+        frame_watch::instance().add(window, placed_on.widths, std::move(again));
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(placed_on);
+    Q_UNUSED(again);
+#endif
 }
 
 } // namespace examdeck::forms

@@ -4,16 +4,33 @@
 
 #include <QMargins>
 
+#include <functional>
+
 class QWidget;
 
 namespace examdeck::forms {
 
-// The widths of the frame that the window manager draws (or will draw)
-// around the top-level window: left, top, right and bottom. A window that
-// has never been shown has no frame yet; the window manager is then asked
-// what frame it would give the window, and the answer waited for briefly.
-// Zero where there is no window manager to ask (Qt's offscreen platform, a
+// The frame that the window manager draws (or will draw) around a top-level
+// window: left, top, right and bottom, and whether the window manager has
+// told it for this window. A window that has never been shown has no frame
+// yet; the window manager is then asked what frame it would give the window,
+// and the answer waited for briefly. One that cannot be asked is given the
+// frame that it last drew around a window of the same kind, until it draws
+// this one. Zero where there is no window manager (Qt's offscreen platform, a
 // bare X server, a Wayland compositor that places windows itself).
+struct window_frame {
+    QMargins widths;
+    bool told = true;
+};
+window_frame frame_of(QWidget* window);
+
+// The frame widths alone.
 QMargins frame_extents(QWidget* window);
+
+// For a window placed on a frame that was not told: runs again() once, when
+// the window manager first frames the window with other widths than those,
+// and the window is still shown. Nothing runs after the window is gone.
+void when_framed_otherwise(QWidget* window, const window_frame& placed_on,
+                           std::function<void()> again);
 
 } // namespace examdeck::forms

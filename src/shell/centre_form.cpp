@@ -24,7 +24,8 @@ void centre_form(forms::form& window, float x_offset, float y_offset)
         return;
     // The outer size is the inner size and the frame of the window manager,
     // known even before the window first appears.
-    const QMargins frame = forms::frame_extents(w);
+    const forms::window_frame framed = forms::frame_of(w);
+    const QMargins frame = framed.widths;
     const QSize inner = w->size();
     const QSize outer = inner.grownBy(frame);
     const QSize area = screen->geometry().size();
@@ -39,6 +40,11 @@ void centre_form(forms::form& window, float x_offset, float y_offset)
     // Placing the inner area, which the window manager then frames, puts the
     // frame exactly there whether or not the window has been shown before.
     w->setGeometry(QRect(outer_corner + QPoint(frame.left(), frame.top()), inner));
+    // A window manager that could not tell the frame in advance: once it
+    // has framed the window, centre it again on the frame it drew.
+    forms::when_framed_otherwise(w, framed, [&window, x_offset, y_offset] {
+        centre_form(window, x_offset, y_offset);
+    });
 }
 
 } // namespace examdeck

@@ -72,6 +72,9 @@ echo "compositor: mutter $(mutter --version | sed 's/mutter //'), X server on $D
 cd "$source_dir/tests"
 QT_QPA_PLATFORM=xcb "$build/tests/test_window_stacking" --gtest_brief=1
 QT_QPA_PLATFORM=xcb "$build/tests/test_desktop" --gtest_brief=1 --gtest_filter='centring.*'
+# As under a window manager that cannot tell a frame in advance (KWin).
+QT_QPA_PLATFORM=xcb "$build/tests/test_desktop" --gtest_brief=1 \
+    --gtest_filter='centring_on_frames_not_told.*'
 
 # Natively: the program side, and the compositor's side of the protocol.
 wayland_log=$XDG_RUNTIME_DIR/wayland.log
