@@ -4,7 +4,8 @@
 # monitor) inside a private session bus, once for the whole lane:
 # - through its X server (XWayland): modal windows stay above the quiz window
 #   and keep the keyboard, and centred windows have their frames where the
-#   design puts them;
+#   design puts them, also when the window manager seems unable to tell a
+#   frame in advance;
 # - natively on Wayland: the answer window's surface has the quiz window as
 #   its parent;
 # - the program itself goes through XWayland when the X server answers and
