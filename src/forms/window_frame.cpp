@@ -137,16 +137,18 @@ QMargins frame_seen_for(const QWidget* widget)
 // window manager had not told, and places them again when it differs.
 class frame_watch : public QAbstractNativeEventFilter {
   public:
-    // The one watch, listening to the application that runs now.
+    // The one watch, listening to the application that runs now. It is
+    // never destroyed: a filter's destructor reaches for the event
+    // dispatcher, which may be gone when the program's statics are.
     static frame_watch& instance()
     {
-        static frame_watch watch;
-        if (watch.listening_to_ != QCoreApplication::instance()) {
-            watch.watched_.clear();
-            watch.listening_to_ = QCoreApplication::instance();
-            watch.listening_to_->installNativeEventFilter(&watch);
+        static frame_watch* const watch = new frame_watch;
+        if (watch->listening_to_ != QCoreApplication::instance()) {
+            watch->watched_.clear();
+            watch->listening_to_ = QCoreApplication::instance();
+            watch->listening_to_->installNativeEventFilter(watch);
         }
-        return watch;
+        return *watch;
     }
 
     void add(QWidget* widget, QMargins assumed, std::function<void()> again)
