@@ -106,6 +106,22 @@ void see_the_centred_windows(std::vector<placement>& seen)
     }
 }
 
+// Each window settled with its frame where the design puts it; those that
+// must appear in their place at once did so.
+void expect_centred(const std::vector<placement>& seen,
+                    const std::function<bool(const placement&)>& appears_in_place)
+{
+    for (const placement& p : seen) {
+        SCOPED_TRACE(p.what.toStdString());
+        ASSERT_TRUE(p.settled.isValid());
+        EXPECT_GT(p.settled.height(), 0);
+        EXPECT_EQ(p.settled.topLeft(), centred_corner(p.settled.size()));
+        if (appears_in_place(p)) {
+            EXPECT_EQ(p.first_seen, p.settled) << "the window moved after it appeared";
+        }
+    }
+}
+
 } // namespace
 
 TEST_F(centring, every_centred_window_has_its_frame_where_the_design_puts_it)
@@ -113,13 +129,7 @@ TEST_F(centring, every_centred_window_has_its_frame_where_the_design_puts_it)
     std::vector<placement> seen;
     see_the_centred_windows(seen);
     ASSERT_FALSE(HasFatalFailure());
-    for (const placement& p : seen) {
-        SCOPED_TRACE(p.what.toStdString());
-        ASSERT_TRUE(p.settled.isValid());
-        EXPECT_GT(p.settled.height(), 0);
-        EXPECT_EQ(p.settled.topLeft(), centred_corner(p.settled.size()));
-        EXPECT_EQ(p.first_seen, p.settled) << "the window moved after it appeared";
-    }
+    expect_centred(seen, [](const placement&) { return true; });
 }
 
 // A window manager that cannot be asked for the frame it will draw (KWin
@@ -135,13 +145,8 @@ TEST_F(centring_on_frames_not_told, every_centred_window_settles_where_the_desig
     std::vector<placement> seen;
     see_the_centred_windows(seen);
     ASSERT_FALSE(HasFatalFailure());
-    for (const placement& p : seen) {
-        SCOPED_TRACE(p.what.toStdString());
-        ASSERT_TRUE(p.settled.isValid());
-        EXPECT_EQ(p.settled.topLeft(), centred_corner(p.settled.size()));
-    }
-    // The start window's kind was framed before.
-    EXPECT_EQ(seen.back().first_seen, seen.back().settled) << "the window moved after it appeared";
+    // By the end, the start window's kind was framed before.
+    expect_centred(seen, [&](const placement& p) { return &p == &seen.back(); });
 }
 
 namespace {
