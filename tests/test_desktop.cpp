@@ -57,10 +57,6 @@ class in_the_data_folder : public ::testing::Test {
 using centring = in_the_data_folder;
 using keyboard_only = in_the_data_folder;
 
-} // namespace
-
-namespace {
-
 // Every window that is centred, each where it first appears and where it
 // settles: the start window, the setup and quiz windows, the exhibit (opened
 // again after the user moved it), the answer window and the start window

@@ -262,11 +262,6 @@ window_frame frame_of(QWidget* window)
     return {};
 }
 
-QMargins frame_extents(QWidget* window)
-{
-    return frame_of(window).widths;
-}
-
 void when_framed_otherwise(QWidget* window, const window_frame& placed_on,
                            std::function<void()> again)
 {

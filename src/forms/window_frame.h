@@ -24,9 +24,6 @@ struct window_frame {
 };
 window_frame frame_of(QWidget* window);
 
-// The frame widths alone.
-QMargins frame_extents(QWidget* window);
-
 // For a window placed on a frame that was not told: runs again() once, when
 // the window manager first frames the window with other widths than those,
 // and the window is still shown. Nothing runs after the window is gone.

@@ -122,12 +122,11 @@ QRect outer_frame(QWidget* window)
 
 namespace {
 
-void set_supported(xcb_connection_t* c, const std::vector<unsigned>& atoms)
+void set_supported(xcb_connection_t* c, const std::vector<std::uint32_t>& atoms)
 {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    std::vector<uint32_t> values(atoms.begin(), atoms.end());
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM,
-                        32, uint32_t(values.size()), values.data());
+                        32, std::uint32_t(atoms.size()), atoms.data());
     // A round trip: the change is made when this returns.
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
@@ -148,7 +147,7 @@ hint_hidden::hint_hidden(const char* name)
         supported_.assign(atoms, atoms + xcb_get_property_value_length(reply) / 4);
     }
     std::free(reply);
-    std::vector<unsigned> without = supported_;
+    std::vector<std::uint32_t> without = supported_;
     std::erase(without, atom(c, name));
     if (!supported_.empty())
         set_supported(c, without);

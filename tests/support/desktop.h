@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -56,7 +57,7 @@ class hint_hidden {
     hint_hidden& operator=(const hint_hidden&) = delete;
 
   private:
-    std::vector<unsigned> supported_;
+    std::vector<std::uint32_t> supported_;
 };
 
 // Records where the keyboard focus lands, control by control, while it lives,
