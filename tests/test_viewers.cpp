@@ -404,19 +404,21 @@ TEST_F(viewers, next_closes_both_viewers_and_quit_leaves_them_open)
     EXPECT_FALSE(exhibit().is_loaded());
 }
 
-TEST_F(viewers, open_viewers_outlive_the_quiz_window_they_are_kept_above)
+TEST_F(viewers, open_viewers_have_no_owner_and_outlive_the_quiz_window)
 {
     write("d.gif", data_file("ospf-abr-asbr.gif"));
     write("e.txt", "exhibit");
     open_a_diagram_and_an_exhibit();
     QPointer<QWidget> first_quiz = run.the_app().quest.loaded_window();
-    for (const forms::form* viewer : {&diagram(), &exhibit()})
-        ASSERT_EQ(viewer->loaded_window()->windowHandle()->transientParent(),
-                  first_quiz->windowHandle());
+    // Ordinary windows: no owner for the window system to keep them above,
+    // so that a click on the quiz window brings it in front of them.
+    for (const forms::form* viewer : {&diagram(), &exhibit()}) {
+        EXPECT_EQ(viewer->loaded_window()->windowHandle()->transientParent(), nullptr);
+        EXPECT_EQ(viewer->loaded_window()->windowType(), Qt::Window);
+    }
 
     // Quit Test leaves the viewers open while the quiz window is closed and
-    // deleted under them; they stay usable, and the next quiz window is the
-    // one they are kept above.
+    // deleted under them; they stay usable.
     {
         modal_answerer answers;
         click(control(run.the_app().quest, QStringLiteral("quitquiz")));
@@ -427,16 +429,11 @@ TEST_F(viewers, open_viewers_outlive_the_quiz_window_they_are_kept_above)
     for (const forms::form* viewer : {&diagram(), &exhibit()}) {
         ASSERT_TRUE(viewer->is_loaded());
         EXPECT_TRUE(viewer->loaded_window()->isVisible());
-        EXPECT_EQ(viewer->loaded_window()->windowHandle()->transientParent(), nullptr);
     }
     click(control(diagram(), QStringLiteral("Command1")));
+    EXPECT_FALSE(diagram().loaded_window()->isVisible());
     close_from_title_bar(exhibit().loaded_window());
     EXPECT_FALSE(exhibit().is_loaded());
-    run.start_quiz();
-    open_a_diagram_and_an_exhibit();
-    for (const forms::form* viewer : {&diagram(), &exhibit()})
-        EXPECT_EQ(viewer->loaded_window()->windowHandle()->transientParent(),
-                  run.the_app().quest.loaded_window()->windowHandle());
 }
 
 TEST(quiz_window_closed, mid_quiz_closes_every_viewer_and_ends_the_program)

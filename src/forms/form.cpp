@@ -26,6 +26,12 @@ void make_secondary(QWidget* window)
 
 } // namespace
 
+bool blocked_by_modal(const QWidget* window)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && window && modal != window->window();
+}
+
 void set_transient_for(QWidget* window, QWidget* parent)
 {
     if (!window || parent == window)
@@ -126,6 +132,13 @@ void form::abandon()
     discard_widget();
 }
 
+bool form::takes_input_from(const QWidget* control) const
+{
+    QWidget* w = widget_;
+    return state_ == state::loaded && control && w && control->window() == w && w->isVisible() &&
+           !blocked_by_modal(w);
+}
+
 void form::declare_transient(QWidget* parent)
 {
     QWidget* w = widget_;
@@ -153,9 +166,11 @@ bool form::eventFilter(QObject* watched, QEvent* event)
     if (watched == widget_) {
         if (event->type() == QEvent::Close) {
             // The close box, or any close of the widget itself: unload the
-            // form instead of letting Qt merely hide the window.
+            // form instead of letting Qt merely hide the window. A window
+            // that a modal window blocks keeps still.
             event->ignore();
-            close_box_procedure();
+            if (!blocked_by_modal(widget_))
+                close_box_procedure();
             return true;
         }
         if (event->type() == QEvent::Hide && modal_loop_)

@@ -66,7 +66,7 @@ QWidget* setup_form::build()
                           c->answer_when_wrong, c->answer_when_right, c->random_questions,
                           c->random_answers, c->Command1});
 
-    connect(c->Command1, &QPushButton::clicked, this, &setup_form::Command1_Click);
+    on(c->Command1, &QPushButton::clicked, [this] { Command1_Click(); });
     ui_ = std::move(c);
     return w;
 }

@@ -9,8 +9,8 @@
 
 namespace examdeck {
 
-diagram_form::diagram_form(forms::program& owner, const forms::form& quest)
-    : designed_form(owner, QStringLiteral("Diagram"), &quest)
+diagram_form::diagram_form(forms::program& owner)
+    : designed_form(owner, QStringLiteral("Diagram"))
 {
 }
 
@@ -25,7 +25,7 @@ QWidget* diagram_form::build()
     c->Image1 = layout->place(new QLabel(w), QStringLiteral("Image1"), 120, 120, 8415, 4935);
     c->Image1->setScaledContents(true);
     c->Image1->setAccessibleName(QStringLiteral("Diagram picture"));
-    connect(c->Command1, &QPushButton::clicked, this, &diagram_form::hide);
+    on(c->Command1, &QPushButton::clicked, [this] { hide(); });
     forms::close_on_escape(w, c->Command1);
     ui_ = std::move(c);
     return w;
