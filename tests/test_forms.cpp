@@ -3,7 +3,7 @@
 #include "design.h"
 #include "form.h"
 #include "program.h"
-#include "shell/centre_form.h"
+#include "desktop/centre_form.h"
 #include "toggle_button.h"
 
 #include <QApplication>

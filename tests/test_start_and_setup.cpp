@@ -1,7 +1,7 @@
 // The start window and the setup window, through the real windows.
 
-#include "app/window_system.h"
-#include "shell/centre_form.h"
+#include "desktop/window_system.h"
+#include "desktop/centre_form.h"
 #include "design.h"
 #include "harness.h"
 #include "quiz_rules.h"

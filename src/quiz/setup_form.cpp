@@ -4,7 +4,7 @@
 #include "quiz/quest_form.h"
 #include "quiz_rules.h"
 #include "random_source.h"
-#include "shell/centre_form.h"
+#include "desktop/centre_form.h"
 #include "shell/welcome_form.h"
 
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "quiz/setup_form.h"
 #include "quiz_state.h"
 #include "raw_picture.h"
-#include "shell/centre_form.h"
+#include "desktop/centre_form.h"
 #include "viewers/diagram_form.h"
 #include "viewers/exhibit_form.h"
 

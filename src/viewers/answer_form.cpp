@@ -1,7 +1,7 @@
 #include "viewers/answer_form.h"
 
 #include "design.h"
-#include "shell/centre_form.h"
+#include "desktop/centre_form.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "viewers/exhibit_form.h"
 
 #include "design.h"
-#include "shell/centre_form.h"
+#include "desktop/centre_form.h"
 #include "viewers/attachment_file.h"
 
 #include <QPlainTextEdit>
