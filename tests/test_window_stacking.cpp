@@ -394,6 +394,34 @@ TEST_F(on_a_desktop, a_mnemonic_then_quit_test_before_its_click_lands_gives_one_
     EXPECT_EQ(quiz_state.question_count, quiz_state.questions_per_quiz);
 }
 
+TEST_F(on_a_desktop, keys_typed_faster_than_windows_change_leave_a_window_on_the_screen)
+{
+    // Space on "I Agree" hides the start window and shows the setup window;
+    // the spaces after it reach the program before the window manager has
+    // moved the keyboard to the setup window. Each run is a race: several.
+    for (int delay_ms : {0, 1, 2, 3, 0, 1, 2, 3}) {
+        SCOPED_TRACE(delay_ms);
+        program_run run;
+        QWidget* start = run.the_app().Welcome.loaded_window();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(start));
+        run_tool(QStringLiteral("xdotool"),
+                 {QStringLiteral("key"), QStringLiteral("--delay"), QString::number(delay_ms),
+                  QStringLiteral("space"), QStringLiteral("space"), QStringLiteral("space")});
+        QTest::qWait(800);
+        QWidget* setup = run.the_app().pick_a_quiz.loaded_window();
+        ASSERT_TRUE(setup && setup->isVisible());
+        EXPECT_FALSE(start->isVisible());
+        // On the screen: managed by the window manager, and active.
+        EXPECT_TRUE(wait_until([&] {
+            return x_property(QStringLiteral("_NET_CLIENT_LIST")).contains(quint32(setup->winId()));
+        })) << "the setup window is shown to the program but not on the screen";
+        EXPECT_TRUE(wait_until([&] {
+            return x_property(QStringLiteral("_NET_ACTIVE_WINDOW")) ==
+                   QList<quint32>{quint32(setup->winId())};
+        }));
+    }
+}
+
 TEST_F(on_a_desktop, the_viewers_are_windows_of_their_own_that_the_quiz_window_can_cover)
 {
     const working_directory in_data(QStringLiteral(EXAMDECK_DATA_DIR));
