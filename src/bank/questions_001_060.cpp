@@ -234,7 +234,9 @@ const bank_entry written[] = {
         .question_text = u"Refer to the diagram. Which three statements about the OSPF routers on 10.5.5.0/24 are "
                          u"true?",
         .explanation = u"As DROTHERs, RC and RD send updates to 224.0.0.6, heard by the DR and the BDR; RA floods "
-                       u"them on to 224.0.0.5, and priority 0 keeps RD out of every DR and BDR election.",
+                       u"them on to 224.0.0.5, and priority 0 keeps RD out of every DR and BDR election. Every router "
+                       u"sends its hellos to 224.0.0.5, and RC and RD, two DROTHERs, stay in the 2-Way state with "
+                       u"each other instead of forming a full adjacency.",
         .question_type = multi_answer,
         .choices = {{1, u"RC sends its link-state updates to 224.0.0.6"},
                     {0, u"RB ignores packets sent to 224.0.0.6"},
@@ -545,7 +547,7 @@ const bank_entry written[] = {
         .question_text = u"Refer to the diagram. No area is a stub area. Which four routers receive the Type 5 LSAs "
                          u"that R5 originates for the RIP routes?",
         .explanation = u"Type 5 LSAs flood into every area that is not a stub area, so R1, R2, R3 and R4 all receive "
-                       u"them; R6 runs only RIP.",
+                       u"them; R5 originates them, and R6 runs only RIP.",
         .question_type = multi_answer,
         .choices = {{0, u"R6"}, {1, u"R1"}, {1, u"R3"}, {0, u"R5"}, {1, u"R2"}, {1, u"R4"}},
         .diagram_file = u"ospf-abr-asbr.gif",
