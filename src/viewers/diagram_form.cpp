@@ -44,9 +44,20 @@ void diagram_form::open_picture(const QString& file)
         report_unusable(file, error);
         return;
     }
+    // A description of the picture, when it has one, is for the ear alone:
+    // the picture holds it, and so does the close button, on which the
+    // focus rests, so that a screen reader says it after the window's name
+    // when the window opens. A picture without one leaves both empty.
+    const QString description = picture_description(file);
+    ui().Image1->setAccessibleDescription(description);
+    ui().Command1->setAccessibleDescription(description);
+    const bool was_active = loaded_window()->isVisible() && loaded_window()->isActiveWindow();
     show();
     ui().Image1->setPixmap(QPixmap::fromImage(picture));
     loaded_window()->repaint();
+    // A window that is already in front says its new description at once.
+    if (was_active && !description.isEmpty())
+        forms::present_focus_again(ui().Command1);
 }
 
 } // namespace examdeck
