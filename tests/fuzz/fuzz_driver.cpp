@@ -73,7 +73,7 @@ QString quoted(const QString& text, bool always = false)
 
 // Splits a line into its fields, undoing quoted(); false when it is not
 // well formed.
-bool split_fields(const QString& line, QStringList& fields)
+bool split_line(const QString& line, QStringList& fields)
 {
     fields.clear();
     qsizetype i = 0;
@@ -125,6 +125,20 @@ bool split_fields(const QString& line, QStringList& fields)
 }
 
 
+} // namespace
+
+QString quoted_field(const QString& text, bool always)
+{
+    return quoted(text, always);
+}
+
+bool split_fields(const QString& line, QStringList& fields)
+{
+    return split_line(line, fields);
+}
+
+namespace {
+
 QString key_name(int key)
 {
     return QKeySequence(key).toString(QKeySequence::PortableText);
@@ -168,7 +182,7 @@ QString action::serialise() const
 bool action::parse(const QString& line, action& out)
 {
     QStringList f;
-    if (!split_fields(line, f) || f.size() < 2)
+    if (!split_line(line, f) || f.size() < 2)
         return false;
     const auto* k = std::find(std::begin(kind_names), std::end(kind_names), f[0].toStdString());
     if (k == std::end(kind_names))
