@@ -207,7 +207,7 @@ class desktop_driver {
     {
         QElapsedTimer clock;
         clock.start();
-        watchdog_ = std::make_unique<watchdog>(std::chrono::seconds(30));
+        watchdog_ = std::make_unique<watchdog>(std::chrono::seconds(20));
         watchdog_->beat(where());
         start_program();
         QEventLoop loop;
@@ -287,6 +287,21 @@ class desktop_driver {
                 start_program();
                 return later(50);
             }
+        }
+        // A procedure waiting in a modal window's loop while no modal window
+        // is shown: nothing the user can do ends the wait.
+        if (!at_rest && !QApplication::activeModalWidget()) {
+            if (!modal_loop_alone_since_) {
+                modal_loop_alone_since_.emplace();
+                modal_loop_alone_since_->start();
+            } else if (modal_loop_alone_since_->elapsed() > windowless_limit_ms) {
+                return fail(QStringLiteral("for %1 ms a procedure of the program has waited "
+                                           "for a modal window that is not shown; %2")
+                                .arg(modal_loop_alone_since_->elapsed())
+                                .arg(describe_windows()));
+            }
+        } else {
+            modal_loop_alone_since_.reset();
         }
         const std::vector<present> shown = windows_present();
         if (shown.empty() && !run_->ended()) {
@@ -727,6 +742,7 @@ class desktop_driver {
     desktop_action held_;
     int closes_at_end_ = 0;
     std::optional<QElapsedTimer> windowless_since_;
+    std::optional<QElapsedTimer> modal_loop_alone_since_;
     QList<QPointer<QWidget>> seen_modals_;
 };
 

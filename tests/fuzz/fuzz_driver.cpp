@@ -18,10 +18,13 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -321,14 +324,17 @@ class driver {
 
     outcome go()
     {
-        watchdog_ = std::make_unique<watchdog>(std::chrono::seconds(30));
+        watchdog_ = std::make_unique<watchdog>(std::chrono::seconds(20));
         watchdog_->beat(where());
         start_program();
         QEventLoop loop;
         loop_ = &loop;
         QObject context;
         context_ = &context;
-        QTimer::singleShot(0, &context, [this] { step(); });
+        QTimer::singleShot(0, &context, [this] {
+            rest_level_ = QThread::currentThread()->loopLevel();
+            step();
+        });
         loop.exec();
         context_ = nullptr;
         restarting_ = true;
@@ -356,6 +362,13 @@ class driver {
     {
         result_.failed = true;
         result_.violation = why;
+        if (QThread::currentThread()->loopLevel() > rest_level_) {
+            // Found while a modal window's loop runs, which only the program
+            // can leave: told now, and the process ends with a failure.
+            std::printf("FAULT: %s\n%s\n", qPrintable(why), where().c_str());
+            std::fflush(stdout);
+            std::_Exit(1);
+        }
         finish();
     }
 
@@ -801,6 +814,7 @@ class driver {
     std::uint64_t seed_;
     std::unique_ptr<watchdog> watchdog_;
     int closes_at_end_ = 0;
+    int rest_level_ = 1;
     std::mt19937_64 rng_;
     std::mt19937_64 program_rng_;
     long budget_;

@@ -47,6 +47,10 @@ struct outcome {
 QString quoted_field(const QString& text, bool always = false);
 bool split_fields(const QString& line, QStringList& fields);
 
+// A fault found while one of the program's modal windows runs its loop is
+// printed ("FAULT: ...", with the seed and the last actions) and ends the
+// process with exit code 1 at once: only the program can leave that loop.
+//
 // Random actions: the seed decides the actions and the program's own random
 // draws. log, when set, is called with each action before it is performed.
 outcome run_random(std::uint64_t seed, long events,

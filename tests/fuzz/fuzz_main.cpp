@@ -6,7 +6,7 @@
 //                                     EXAMDECK_FUZZ_EVENTS override both, for long soaks;
 //                                     each seed in a child process; a failing seed is shrunk
 //                                     to the shortest list of actions that still fails, for
-//                                     at most 40 s (--shrink-seconds S), so that a fault is
+//                                     at most 30 s (--shrink-seconds S), so that a fault is
 //                                     told within a minute with the shortest list found
 //   event_fuzzer --seed S --events N --log FILE     one seed, in this process
 //   event_fuzzer --replay FILE --seed S             replays a list of actions
@@ -164,7 +164,7 @@ int supervisor(int argc, char** argv)
     };
     const seed_range seeds = parse_seeds(setting("EXAMDECK_FUZZ_SEEDS", "--seeds", "1-10"));
     const long events = setting("EXAMDECK_FUZZ_EVENTS", "--events", "5000").toLong();
-    const int shrink_seconds = setting("EXAMDECK_FUZZ_SHRINK_SECONDS", "--shrink-seconds", "40").toInt();
+    const int shrink_seconds = setting("EXAMDECK_FUZZ_SHRINK_SECONDS", "--shrink-seconds", "30").toInt();
     QTemporaryDir work;
     long total = 0;
     int faults = 0;
