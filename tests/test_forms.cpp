@@ -190,6 +190,20 @@ TEST_F(window_model, modal_showing_returns_when_the_window_is_hidden_or_closed)
     }
 }
 
+TEST_F(window_model, a_window_in_its_modal_showing_is_not_shown_modally_again_inside_it)
+{
+    QObject context;
+    bool inner_returned = false;
+    QTimer::singleShot(0, &context, [&] {
+        a.show_modal();
+        inner_returned = true;
+        a.hide();
+    });
+    a.show_modal();
+    EXPECT_TRUE(inner_returned);
+    EXPECT_FALSE(a.loaded_window()->isVisible());
+}
+
 TEST_F(window_model, the_program_ends_after_the_event_that_closed_the_last_window)
 {
     a.show();

@@ -98,7 +98,9 @@ void form::hide()
 void form::show_modal()
 {
     QWidget* w = window();
-    if (!w)
+    // A window already in its modal showing is not shown modally again
+    // inside it: its one loop ends when it is hidden or closed.
+    if (!w || modal_loop_)
         return;
     if (w->windowType() != Qt::Dialog && !w->isVisible())
         make_secondary(w);
