@@ -190,6 +190,29 @@ TEST_F(window_model, modal_showing_returns_when_the_window_is_hidden_or_closed)
     }
 }
 
+TEST_F(window_model, a_window_stays_blocked_until_the_modal_loop_has_returned)
+{
+    // The user closes the modal window and, in the same moment, clicks or
+    // closes the window under it: those events are handled in the modal
+    // loop's last round, while the procedure that showed the modal window
+    // still waits for it. They are the blocked window's and run nothing.
+    int ran = 0;
+    a.show();
+    QPushButton* button = a.add_button([&] { ++ran; });
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        b.hide();
+        button->click();
+        QCloseEvent close;
+        QApplication::sendEvent(a.loaded_window(), &close);
+    });
+    b.show_modal();
+    EXPECT_EQ(ran, 0);
+    EXPECT_TRUE(a.is_loaded());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(ran, 1);
+}
+
 TEST_F(window_model, a_window_in_its_modal_showing_is_not_shown_modally_again_inside_it)
 {
     QObject context;

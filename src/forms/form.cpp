@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <vector>
+
 namespace examdeck::forms {
 
 namespace {
@@ -26,10 +28,39 @@ void make_secondary(QWidget* window)
 
 } // namespace
 
+namespace {
+
+// The windows whose modal loops are running, the innermost last.
+std::vector<QPointer<QWidget>>& modal_loops()
+{
+    static std::vector<QPointer<QWidget>> windows;
+    return windows;
+}
+
+} // namespace
+
+modal_showing::modal_showing(QWidget* window)
+{
+    modal_loops().emplace_back(window);
+}
+
+modal_showing::~modal_showing()
+{
+    modal_loops().pop_back();
+}
+
 bool blocked_by_modal(const QWidget* window)
 {
+    if (!window)
+        return false;
     const QWidget* modal = QApplication::activeModalWidget();
-    return modal && window && modal != window->window();
+    if (modal && modal != window->window())
+        return true;
+    // A modal window that has just been hidden or closed still blocks until
+    // its loop has returned: the events handled in that loop's last round
+    // belong to the windows it blocked.
+    const auto& loops = modal_loops();
+    return !loops.empty() && loops.back() != window->window();
 }
 
 void set_transient_for(QWidget* window, QWidget* parent)
@@ -113,7 +144,10 @@ void form::show_modal()
     w->activateWindow();
     QEventLoop loop;
     modal_loop_ = &loop;
-    loop.exec(QEventLoop::DialogExec);
+    {
+        const modal_showing showing(w);
+        loop.exec(QEventLoop::DialogExec);
+    }
     modal_loop_ = nullptr;
 }
 

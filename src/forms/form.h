@@ -116,8 +116,19 @@ class form : public QObject {
     QEventLoop* modal_loop_ = nullptr;
 };
 
-// Whether a modal window of the program other than window is open: window
-// then takes no input.
+// While it lives, the modal loop of window runs: every other window of the
+// program takes no input, also in the loop's last round after window has
+// been hidden or closed.
+class modal_showing {
+  public:
+    explicit modal_showing(QWidget* window);
+    ~modal_showing();
+    modal_showing(const modal_showing&) = delete;
+    modal_showing& operator=(const modal_showing&) = delete;
+};
+
+// Whether a modal window of the program other than window is open, or its
+// loop still running: window then takes no input.
 bool blocked_by_modal(const QWidget* window);
 
 // Declares window transient for parent to the window system (a hint that

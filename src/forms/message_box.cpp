@@ -24,6 +24,7 @@ void plain_message(const QString& title, const QString& text, QWidget* blocked)
     box.setEscapeButton(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     set_transient_for(&box, blocked);
+    const modal_showing showing(&box);
     box.exec();
 }
 

@@ -275,6 +275,9 @@ class desktop_driver {
         if (const QString why = check_modal_windows(at_rest); !why.isEmpty())
             return fail(why);
         if (at_rest) {
+            // What the program queued for after the current event (the
+            // check for its end among them) runs before it is judged.
+            QApplication::sendPostedEvents();
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             result_.deepest_question =
                 std::max<int>(result_.deepest_question, quiz_state.question_count);
