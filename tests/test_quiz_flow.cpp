@@ -160,6 +160,31 @@ TEST(answer_window, opens_as_the_options_say_before_the_score_changes)
     }
 }
 
+TEST(answer_window, closed_together_with_the_quiz_window_leaves_the_quiz_going)
+{
+    // The answer window's Close and the quiz window's close box in one
+    // moment: the close of the window under the modal one does nothing, and
+    // the quiz goes on at question 2 on the screen.
+    program_run run;
+    options o = options::quiet();
+    o.show_when_wrong = true;
+    run.start_quiz(o);
+    app& a = run.the_app();
+    modal_answerer answers;
+    answers.on_modal = [&](QWidget* modal) {
+        click(modal->findChild<QWidget*>(QStringLiteral("Closeb")));
+        close_from_title_bar(a.quest.loaded_window());
+    };
+    run.answer_wrong();
+    settle();
+    ASSERT_EQ(answers.seen.size(), 1u);
+    ASSERT_TRUE(a.quest.is_loaded());
+    EXPECT_TRUE(a.quest.loaded_window()->isVisible());
+    EXPECT_EQ(quiz_state.question_count, 2);
+    EXPECT_EQ(live_windows_named(QStringLiteral("quest")), 1);
+    EXPECT_FALSE(run.ended());
+}
+
 TEST(answer_window, shows_the_answer_text_of_the_judged_question)
 {
     program_run run;
