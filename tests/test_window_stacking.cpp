@@ -18,13 +18,16 @@
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
 #include <QDBusReply>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -110,6 +113,17 @@ class desktop_input {
 
     bool through_compositor() const { return session_ != nullptr; }
 
+    // A click on the title bar of window at a point of the screen; when it
+    // returns, the window manager has handled it. KWin draws its title bars
+    // itself, where no X input reaches: there the window is activated as
+    // KWin does for such a click (or one on the task bar), by a KWin script.
+    void click_title_bar(QWidget* window, QPoint at, QPoint then_rest_at)
+    {
+        if (activate_through_kwin(window))
+            return;
+        click(at, then_rest_at);
+    }
+
     // A press and release of the left button at a point of the screen; when
     // it returns, the window manager has handled it.
     void click(QPoint at, QPoint then_rest_at)
@@ -143,6 +157,35 @@ class desktop_input {
     }
 
   private:
+    static bool activate_through_kwin(QWidget* window)
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        const QString service = QStringLiteral("org.kde.KWin");
+        if (!bus.isConnected() || !bus.interface()->isServiceRegistered(service))
+            return false;
+        QTemporaryFile script(QDir::tempPath() + QStringLiteral("/activate-XXXXXX.js"));
+        if (!script.open())
+            return false;
+        script.write(QStringLiteral("var clients = workspace.clientList();\n"
+                                    "for (var i = 0; i < clients.length; ++i)\n"
+                                    "    if (clients[i].windowId == %1)\n"
+                                    "        workspace.activeClient = clients[i];\n")
+                         .arg(window->winId())
+                         .toUtf8());
+        script.close();
+        QDBusInterface scripting(service, QStringLiteral("/Scripting"),
+                                 QStringLiteral("org.kde.kwin.Scripting"), bus);
+        const QString name = QFileInfo(script.fileName()).baseName();
+        const QDBusReply<int> id =
+            scripting.call(QStringLiteral("loadScript"), script.fileName(), name);
+        if (!id.isValid() || id.value() < 0)
+            return false;
+        // Runs the scripts loaded and not yet running: this one.
+        scripting.call(QStringLiteral("start"));
+        scripting.call(QStringLiteral("unloadScript"), name);
+        return true;
+    }
+
     void move_to(QPoint at)
     {
         // Relative motion only: push the pointer into the top-left corner,
@@ -277,7 +320,7 @@ TEST_F(on_a_desktop, a_modal_window_stays_above_the_quiz_window_and_keeps_the_ke
             ASSERT_GT(bar_bottom, outer.top() + 2) << "no title bar in sight";
             const QPoint title_bar(outer.center().x(), (outer.top() + bar_bottom) / 2);
             ASSERT_FALSE(modal_outer.contains(title_bar));
-            input.click(title_bar, modal->geometry().center());
+            input.click_title_bar(quiz, title_bar, modal->geometry().center());
 
             EXPECT_GT(stacking_place(modal->winId()), stacking_place(quiz->winId()))
                 << "the modal window went below the quiz window";
@@ -454,7 +497,7 @@ TEST_F(on_a_desktop, the_viewers_are_windows_of_their_own_that_the_quiz_window_c
             title_bar = QPoint(x, bar_y);
     ASSERT_FALSE(title_bar.isNull()) << "the viewers cover the quiz window's whole title bar";
     desktop_input input;
-    input.click(title_bar, quiz->mapToGlobal(QPoint(2, 2)));
+    input.click_title_bar(quiz, title_bar, quiz->mapToGlobal(QPoint(2, 2)));
 
     ASSERT_TRUE(wait_until([&] {
         return stacking_place(quiz->winId()) > stacking_place(diagram->winId()) &&
