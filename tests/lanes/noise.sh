@@ -1,0 +1,18 @@
+# Sourced by the lanes: runs a command with the known, harmless lines of the
+# toolkit and of the desktop's own programs taken out of its standard error;
+# every other line, and the command's exit status, pass unchanged.
+#   without_noise COMMAND [ARGS...]
+# The lines taken out, each matched as a fixed string:
+noise_lines=(
+    # Qt's Wayland platform, when the program raises a window: a Wayland
+    # client may not raise itself, and the compositor decides.
+    'This plugin does not support raise()'
+)
+without_noise() {
+    local statuses
+    {
+        "$@" 2>&1 1>&3 3>&- | { grep --line-buffered -v -F "${noise_lines[@]/#/-e}" || true; } >&2
+        statuses=("${PIPESTATUS[@]}")
+    } 3>&1 || true
+    return "${statuses[0]}"
+}
