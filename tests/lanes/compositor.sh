@@ -49,6 +49,8 @@ if [ "${1:-}" != --inside-session ]; then
     cp "$build/tests/test_window_stacking" "$build/tests/test_desktop" "$work/build/tests/"
     cp "$build/src/examdeck" "$work/build/src/"
     cp -r "$source_dir/tests" "$source_dir/data" "$work/source/"
+    mkdir "$work/source/packaging"
+    cp "$source_dir/packaging/org.example.examdeck.desktop.in" "$work/source/packaging/"
     if [ "$compositor" = kwin ]; then
         # KWin's binary carries a file capability (CAP_SYS_RESOURCE); where the
         # container cannot grant it, the kernel refuses to start the binary.
@@ -156,14 +158,29 @@ QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$build/tests/test_window_stacking" --gt
 grep -q 'xdg_toplevel@[0-9]*\.set_parent(xdg_toplevel@[0-9]*)' "$wayland_log" ||
     { echo "compositor: no toplevel was given a parent" >&2; exit 1; }
 
-# The program's own choice of window system, as a user starts it.
+# The program's own choice of window system, as a user starts it; and its
+# windows matched to its desktop entry, as the desktop's top bar, dock and
+# task switcher match them: through X11 by the window's class (the entry's
+# StartupWMClass), natively by the surface's application id (the entry's
+# file name).
+entry=$source_dir/packaging/org.example.examdeck.desktop.in
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+app_id=$(basename "$entry" .desktop.in)
 started_through() {
     local pid=$1 log=$2
     for _ in $(seq 400); do
         for w in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*'); do
-            xprop -id "$w" _NET_WM_PID 2>/dev/null | grep -q "= $pid\$" && { echo x11; return; }
+            if xprop -id "$w" _NET_WM_PID 2>/dev/null | grep -q "= $pid\$"; then
+                xprop -id "$w" WM_CLASS | grep -q ", \"$wm_class\"\$" && { echo x11; return; }
+                echo "x11 with $(xprop -id "$w" WM_CLASS), not the class $wm_class"
+                return
+            fi
         done
-        grep -q 'xdg_toplevel@[0-9]*\.set_title' "$log" 2>/dev/null && { echo wayland; return; }
+        if grep -q 'xdg_toplevel@[0-9]*\.set_title' "$log" 2>/dev/null; then
+            grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" "$log" && { echo wayland; return; }
+            echo "wayland with no application id $app_id"
+            return
+        fi
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.05
     done
