@@ -4,9 +4,13 @@
 #   without_noise COMMAND [ARGS...]
 # The lines taken out, each matched as a fixed string:
 noise_lines=(
-    # Qt's Wayland platform, when the program raises a window: a Wayland
-    # client may not raise itself, and the compositor decides.
+    # Qt's offscreen platform (no window manager) and its Wayland platform (a
+    # client may not raise itself: the compositor decides), when the program
+    # raises a window.
     'This plugin does not support raise()'
+    # Qt's offscreen platform, when a window's size limits change: with no
+    # window manager there is no one to tell.
+    'This plugin does not support propagateSizeHints()'
 )
 without_noise() {
     local statuses
