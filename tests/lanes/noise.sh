@@ -11,6 +11,9 @@ noise_lines=(
     # Qt's offscreen platform, when a window's size limits change: with no
     # window manager there is no one to tell.
     'This plugin does not support propagateSizeHints()'
+    # A private session bus started as root where the system does not let
+    # root raise its limit of open files (a container).
+    'Failed to set fd limit to 65536: Operation not permitted'
 )
 without_noise() {
     local statuses
