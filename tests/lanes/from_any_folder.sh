@@ -63,12 +63,12 @@ if [ "$(getent passwd; getent group)" != "$accounts_before" ]; then
     failed=1
 fi
 if pgrep -u nobody >/dev/null; then
-    echo "from_any_folder: processes of nobody are left:" >&2
+    echo "from_any_folder: processes of nobody are left (this run's, or another's run at the same time):" >&2
     ps -u nobody -o pid,args >&2
     failed=1
 fi
 if [ "$(stat -c %Y "$openbox_log" 2>/dev/null || echo none)" != "$log_before" ]; then
-    echo "from_any_folder: the window manager wrote $openbox_log" >&2
+    echo "from_any_folder: a window manager wrote $openbox_log (this run's, or another's run at the same time)" >&2
     failed=1
 fi
 [ $failed = 0 ] && echo "from_any_folder: passed from a private folder and a path with a space"
