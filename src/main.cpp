@@ -3,7 +3,7 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
-#include "app/window_system.h"
+#include "desktop/window_system.h"
 
 #include <QApplication>
 

@@ -17,7 +17,8 @@ expect() {
 }
 expect bin/examdeck
 for f in isdn-bri.gif ospf-abr-asbr.gif ospf-multicast.gif isdn-bri-explained.txt ip-summary.txt \
-         ipx-summary.txt ipx-sap-servers.txt; do
+         ipx-summary.txt ipx-sap-servers.txt isdn-bri.gif.description.txt \
+         ospf-abr-asbr.gif.description.txt ospf-multicast.gif.description.txt; do
     expect "share/examdeck/$f"
 done
 expect share/applications/org.example.examdeck.desktop

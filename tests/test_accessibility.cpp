@@ -4,8 +4,10 @@
 #include "harness.h"
 #include "quiz_rules.h"
 #include "toggle_button.h"
+#include "viewers/attachment_file.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -306,4 +308,54 @@ TEST(screen_reader, a_box_that_passes_the_focus_on_leaves_the_reader_on_the_butt
     settle();
     ASSERT_FALSE(reader.focus_events.empty());
     EXPECT_EQ(reader.focus_events.back().object->objectName(), QStringLiteral("NextButton"));
+}
+
+TEST(screen_reader, a_diagram_is_described_on_the_close_button_that_has_the_focus)
+{
+    const working_directory in_data(QStringLiteral(EXAMDECK_DATA_DIR));
+    program_run run;
+    program_run::options o = program_run::options::in_bank_order();
+    o.quiz = 4;
+    run.start_quiz(o);
+    run.answer_right();
+    run.answer_right();
+    ASSERT_EQ(quiz_state.current_index, 12);
+    app& a = run.the_app();
+    auto description_of = [](const char* diagram) {
+        QFile file(QString::fromLatin1(diagram) + QLatin1String(description_suffix));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << diagram;
+        return description_text(file.readAll());
+    };
+    const QString isdn = description_of("isdn-bri.gif");
+    ASSERT_TRUE(isdn.contains(QStringLiteral("Router A dials Router C at 5552000")));
+    click(control(a.quest, QStringLiteral("diagrambutton_1")));
+    ASSERT_TRUE(a.Diagram.is_loaded());
+    QWidget* window = a.Diagram.loaded_window();
+    QWidget* close = control(a.Diagram, QStringLiteral("Command1"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(accessible(window, QAccessible::Name), QStringLiteral("Diagram"));
+    EXPECT_EQ(accessible(close, QAccessible::Name), QStringLiteral("Close"));
+    EXPECT_EQ(accessible(close, QAccessible::Description), isdn);
+    EXPECT_EQ(accessible(control(a.Diagram, QStringLiteral("Image1")), QAccessible::Description),
+              isdn);
+
+    reader_events reader;
+    if (!reader.available()) {
+        ASSERT_FALSE(reader.required()) << "no accessibility on this desktop";
+        GTEST_SKIP() << "no accessibility on this platform";
+    }
+    // Another picture in the window that is in front: its description is
+    // told at once, on the button that keeps the focus.
+    question_record r = question_bank(12);
+    r.diagram_file(1) = QStringLiteral("ospf-multicast.gif");
+    show_as_question_1(a, r);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    reader.focus_events.clear();
+    click(control(a.quest, QStringLiteral("diagrambutton_1")));
+    settle();
+    ASSERT_FALSE(reader.focus_events.empty());
+    EXPECT_EQ(reader.focus_events.back().object, close);
+    EXPECT_EQ(reader.focus_events.back().description, description_of("ospf-multicast.gif"));
 }

@@ -547,6 +547,84 @@ TEST_F(loaded_bank, exhibits_hold_what_their_questions_rely_on_on_single_lines)
     }
 }
 
+// The lines of the description beside a diagram, the text that a screen
+// reader is given in place of the picture.
+QStringList description_lines(const QString& diagram)
+{
+    QFile file(QStringLiteral(EXAMDECK_DATA_DIR "/") + diagram +
+               QStringLiteral(".description.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+TEST_F(loaded_bank, diagram_descriptions_tell_what_their_questions_rely_on_a_fact_a_line)
+{
+    // A question, and words that one sentence of its diagram's description
+    // must hold together, as a sighted student reads them off the picture.
+    struct row {
+        int qid;
+        QStringList together;
+    };
+    const row rows[] = {
+        {12, {"NT1", "ISDN switch", "reference point U"}},
+        {12, {"ISDN switch is the LE"}},
+        {13, {"Router B, a TE2", "Serial0"}},
+        {13, {"Router B's Serial0 connects to a TA"}},
+        {14, {"two 64 kbps B channels", "one 16 kbps D channel"}},
+        {15, {"switch type", "basic-ni"}},
+        {15, {"SPID 1 is 51055510000001", "local number 5551000"}},
+        {15, {"Router C has number 5552000", "10.1.1.2"}},
+        {15, {"Router A dials Router C at 5552000"}},
+        {17, {"interesting IP traffic"}},
+        {18, {"TA at reference point R"}},
+        {18, {"NT2, a PBX, at reference point S"}},
+        {18, {"NT2 connects to a second NT1 at reference point T"}},
+        {54, {"SPID 1 is 51055510000001", "local number 5551000"}},
+        {24, {"10.5.5.0/24"}},
+        {24, {"RA is the DR"}},
+        {24, {"RB is the BDR"}},
+        {24, {"RC is a DROTHER"}},
+        {24, {"RD is a DROTHER", "priority 0"}},
+        {24, {"RC and RD send", "224.0.0.6"}},
+        {24, {"RA and RB hear", "224.0.0.6"}},
+        {24, {"RA floods", "224.0.0.5"}},
+        {24, {"hellos to 224.0.0.5"}},
+        {25, {"RB is the BDR", "priority 50"}},
+        {25, {"RA is the DR", "priority 100"}},
+        {57, {"R2", "border between area 1 and area 0"}},
+        {57, {"R4", "border between area 0 and area 2"}},
+        {57, {"All of R3's links lie in area 0"}},
+        {57, {"Area 2", "holds R5"}},
+        {58, {"OSPF process 1 runs on R1, R2, R3, R4 and R5"}},
+        {58, {"R6 runs RIP only"}},
+        {59, {"R5 redistributes RIP into OSPF"}},
+        {59, {"Area 1", "holds R1"}},
+        {60, {"R5 has a link into the RIP domain"}},
+    };
+    for (const row& r : rows) {
+        const QString diagram = question_bank(r.qid).diagram_file(1);
+        SCOPED_TRACE(QStringLiteral("QID %1, %2: %3")
+                         .arg(r.qid)
+                         .arg(diagram, r.together.join(QStringLiteral(" + ")))
+                         .toStdString());
+        const QStringList lines = description_lines(diagram);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return std::all_of(r.together.begin(), r.together.end(),
+                               [&](const QString& words) { return line.contains(words); });
+        }));
+    }
+    // Written for listening: short sentences, one a line.
+    for (const char* diagram : {"isdn-bri.gif", "ospf-abr-asbr.gif", "ospf-multicast.gif"}) {
+        for (const QString& line : description_lines(QString::fromLatin1(diagram))) {
+            EXPECT_TRUE(line.endsWith(u'.')) << diagram << ": " << line.toStdString();
+            EXPECT_LE(line.size(), 80) << diagram << ": " << line.toStdString();
+            EXPECT_EQ(line.count(QStringLiteral(". ")), 0) << diagram << ": " << line.toStdString();
+        }
+    }
+}
+
 TEST(exhibit_files, read_well_in_a_proportional_font)
 {
     // No columns lined up with runs of spaces or tabs: one item a line.

@@ -3,7 +3,7 @@
 // alone, keys going through the X server to the window that has the focus.
 // Elsewhere these tests skip themselves.
 
-#include "shell/centre_form.h"
+#include "desktop/centre_form.h"
 #include "design.h"
 #include "desktop.h"
 #include "harness.h"

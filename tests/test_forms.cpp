@@ -3,7 +3,7 @@
 #include "design.h"
 #include "form.h"
 #include "program.h"
-#include "shell/centre_form.h"
+#include "desktop/centre_form.h"
 #include "toggle_button.h"
 
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +34,16 @@ class probe_form : public forms::form {
 
     QLineEdit* box() { return window()->findChild<QLineEdit*>(); }
     std::function<void()> on_load, on_unload;
+
+    // A button on the window whose click runs procedure as an event
+    // procedure of this form.
+    QPushButton* add_button(std::function<void()> procedure)
+    {
+        auto* button = new QPushButton(QStringLiteral("&Go"), window());
+        on(button, &QPushButton::clicked, std::move(procedure));
+        button->show();
+        return button;
+    }
 
   protected:
     QWidget* build() override
@@ -179,6 +190,20 @@ TEST_F(window_model, modal_showing_returns_when_the_window_is_hidden_or_closed)
     }
 }
 
+TEST_F(window_model, a_window_in_its_modal_showing_is_not_shown_modally_again_inside_it)
+{
+    QObject context;
+    bool inner_returned = false;
+    QTimer::singleShot(0, &context, [&] {
+        a.show_modal();
+        inner_returned = true;
+        a.hide();
+    });
+    a.show_modal();
+    EXPECT_TRUE(inner_returned);
+    EXPECT_FALSE(a.loaded_window()->isVisible());
+}
+
 TEST_F(window_model, the_program_ends_after_the_event_that_closed_the_last_window)
 {
     a.show();
@@ -228,6 +253,52 @@ TEST_F(window_model, a_handler_goes_on_after_its_own_window_was_closed)
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(ran, 1);
     EXPECT_TRUE(a.is_loaded());
+}
+
+TEST_F(window_model, a_procedure_runs_only_for_input_the_user_could_give)
+{
+    int ran = 0;
+    a.show();
+    QPointer<QPushButton> button = a.add_button([&] { ++ran; });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(ran, 1) << "a shown window that nothing blocks";
+
+    a.hide();
+    button->click();
+    EXPECT_EQ(ran, 1) << "a key that reaches a window just hidden";
+
+    a.show();
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        button->click();
+        // The close box of the blocked window keeps still too.
+        QCloseEvent close;
+        QApplication::sendEvent(a.loaded_window(), &close);
+        b.hide();
+    });
+    b.show_modal();
+    EXPECT_EQ(ran, 1) << "a window that a modal window blocks";
+    EXPECT_TRUE(a.is_loaded() && a.loaded_window()->isVisible());
+
+    // A mnemonic clicks 100 ms after its key: here a modal window came up
+    // in between and stays up past the click.
+    button->animateClick();
+    QTimer::singleShot(400, &context, [&] { b.hide(); });
+    b.show_modal();
+    QTest::qWait(200);
+    EXPECT_EQ(ran, 1) << "an animated click landing while a modal window is open";
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(ran, 2);
+
+    // The widget of a closed window lives on until it is deleted later; its
+    // signals neither run a procedure nor load the window again.
+    a.close();
+    ASSERT_FALSE(button.isNull());
+    button->click();
+    EXPECT_EQ(ran, 2);
+    EXPECT_FALSE(a.is_loaded());
+    b.close();
 }
 
 TEST(centre_form, halves_in_single_precision_without_clamping)

@@ -1,7 +1,7 @@
 // The start window and the setup window, through the real windows.
 
-#include "app/window_system.h"
-#include "shell/centre_form.h"
+#include "desktop/window_system.h"
+#include "desktop/centre_form.h"
 #include "design.h"
 #include "harness.h"
 #include "quiz_rules.h"
@@ -76,7 +76,8 @@ TEST(start_window, comes_up_centred_with_title_author_and_focus_on_agree)
 TEST(start_window, exit_ends_the_program_without_unload_procedures)
 {
     program_run run;
-    run.agree(); // the setup window is loaded; its unload would close things
+    // The setup window loaded, hidden: its unload would close things.
+    run.the_app().pick_a_quiz.load();
     click(control(run.the_app().Welcome, QStringLiteral("Command1")));
     EXPECT_TRUE(run.ended());
     EXPECT_FALSE(run.the_app().Welcome.is_loaded());

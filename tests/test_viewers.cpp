@@ -7,6 +7,7 @@
 #include "toggle_button.h"
 #include "viewers/attachment_file.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -285,6 +287,139 @@ TEST_F(viewers, a_diagram_that_is_missing_or_unreadable_opens_nothing)
     EXPECT_TRUE(diagram().is_loaded());
 }
 
+TEST(description_text, is_tidy_utf8_text_or_nothing)
+{
+    struct row {
+        QByteArray file;
+        QString said;
+    };
+    const QByteArray at_limit(description_limit, 'x');
+    const row rows[] = {
+        {"One fact.\nAnother fact.\n", "One fact. Another fact."},
+        {"A.\r\nB.\r\n\r\n  C.\t D.  \rE.", "A. B. C. D. E."},
+        {"\xEF\xBB\xBF"
+         "Caf\xC3\xA9 \xE2\x80\x99s.",
+         QString::fromUtf16(u"Caf\u00e9 \u2019s.")},
+        {at_limit, QString::fromLatin1(at_limit)},
+        // Nothing to say.
+        {"", ""},
+        {" \r\n\t\n", ""},
+        {"\xEF\xBB\xBF", ""},
+        // Too large, binary or not UTF-8.
+        {at_limit + "x", ""},
+        {QByteArray("a\0b", 3), ""},
+        {"bell\x07", ""},
+        {"del\x7f", ""},
+        {"next line \xC2\x85", ""},
+        {"\x93quoted\x94", ""},
+        {"cut \xE2\x80", ""},
+        {"surrogate \xED\xA0\x80", ""},
+    };
+    for (const row& r : rows)
+        EXPECT_EQ(description_text(r.file), r.said) << r.file.left(40).toStdString();
+}
+
+TEST_F(viewers, a_diagram_description_is_heard_after_the_window_name_and_never_seen)
+{
+    const QByteArray gif = data_file("ospf-multicast.gif");
+    write("told.gif", gif);
+    write("told.gif.description.txt", "RA is the DR.\nRB is the BDR.\n");
+    write("untold.gif", gif);
+    show_question_with({"told.gif", "untold.gif"}, {});
+    auto description_of = [&](const char* name) {
+        QWidget* w = control(diagram(), QString::fromLatin1(name));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        EXPECT_EQ(iface ? iface->text(QAccessible::Description) : QString(),
+                  w->accessibleDescription())
+            << name;
+        return w->accessibleDescription();
+    };
+    struct step {
+        int button;
+        QString said;
+    };
+    QImage seen[2]; // told, untold
+    for (const step& s : {step{1, "RA is the DR. RB is the BDR."}, step{2, ""},
+                          step{1, "RA is the DR. RB is the BDR."}}) {
+        click(button("diagrambutton", s.button));
+        ASSERT_TRUE(diagram().is_loaded());
+        EXPECT_EQ(description_of("Image1"), s.said) << s.button;
+        EXPECT_EQ(description_of("Command1"), s.said) << s.button;
+        // The name of the window and of its controls stay as they were.
+        EXPECT_EQ(diagram().loaded_window()->windowTitle(), QStringLiteral("Diagram"));
+        EXPECT_EQ(control(diagram(), QStringLiteral("Image1"))->accessibleName(),
+                  QStringLiteral("Diagram picture"));
+        EXPECT_TRUE(diagram().loaded_window()->accessibleDescription().isEmpty());
+        seen[s.said.isEmpty() ? 1 : 0] = diagram().loaded_window()->grab().toImage();
+    }
+    // What the eye sees is the same, told or not.
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_EQ(live_windows_named(QStringLiteral("Diagram")), 1);
+}
+
+TEST_F(viewers, description_files_that_cannot_be_used_leave_the_diagram_as_without_one)
+{
+    const QByteArray gif = data_file("ospf-abr-asbr.gif");
+    const QString suffix = QLatin1String(description_suffix);
+    struct row {
+        const char* what;
+        std::function<void(const QString& name)> make;
+        QString said; // on standard error
+    };
+    auto bytes = [](QByteArray b) { return [b](const QString& name) { write(name, b); }; };
+    QByteArray huge("A line of text.\n");
+    while (huge.size() <= 8 * 1024 * 1024)
+        huge += huge;
+    const row rows[] = {
+        {"missing", [](const QString&) {}, ""},
+        {"empty", bytes(""), ""},
+        {"blank", bytes(" \r\n\r\n"), ""},
+        {"huge", bytes(huge), "larger than 16384 bytes"},
+        {"one byte too long", bytes(QByteArray(description_limit + 1, 'x')),
+         "larger than 16384 bytes"},
+        {"binary", bytes(gif.left(4096)), "not plain UTF-8 text"},
+        {"not UTF-8", bytes("\x93quoted\x94 caf\xE9"), "not plain UTF-8 text"},
+        {"a folder", [](const QString& name) { QDir().mkdir(name); }, "not an ordinary file"},
+        {"a FIFO",
+         [](const QString& name) { ASSERT_EQ(::mkfifo(QFile::encodeName(name), 0600), 0); },
+         "not an ordinary file"},
+        {"a link to a device",
+         [](const QString& name) {
+             ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(name).constData()), 0);
+         },
+         "not an ordinary file"},
+        {"a dangling link",
+         [](const QString& name) {
+             ASSERT_EQ(::symlink("nowhere", QFile::encodeName(name).constData()), 0);
+         },
+         ""},
+    };
+    int n = 0;
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const QString picture = QStringLiteral("picture%1.gif").arg(++n);
+        write(picture, gif);
+        r.make(picture + suffix);
+        show_question_with({picture}, {});
+        const QString said = standard_error_of([&] { click(button("diagrambutton", 1)); });
+        ASSERT_TRUE(diagram().is_loaded());
+        EXPECT_TRUE(diagram().loaded_window()->isVisible());
+        EXPECT_EQ(control<QLabel>(diagram(), QStringLiteral("Image1"))->pixmap().size(),
+                  QSize(561, 329));
+        for (const char* name : {"Image1", "Command1"})
+            EXPECT_TRUE(
+                control(diagram(), QString::fromLatin1(name))->accessibleDescription().isEmpty())
+                << name;
+        if (r.said.isEmpty()) {
+            EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+        } else {
+            EXPECT_EQ(said.toStdString(),
+                      ("examdeck: " + picture + suffix + ": " + r.said + "\n").toStdString());
+        }
+        run.next();
+    }
+}
+
 TEST_F(viewers, an_exhibit_opens_centred_with_its_lines)
 {
     write("lines.txt", "first line\r\nsecond line");
@@ -404,19 +539,21 @@ TEST_F(viewers, next_closes_both_viewers_and_quit_leaves_them_open)
     EXPECT_FALSE(exhibit().is_loaded());
 }
 
-TEST_F(viewers, open_viewers_outlive_the_quiz_window_they_are_kept_above)
+TEST_F(viewers, open_viewers_have_no_owner_and_outlive_the_quiz_window)
 {
     write("d.gif", data_file("ospf-abr-asbr.gif"));
     write("e.txt", "exhibit");
     open_a_diagram_and_an_exhibit();
     QPointer<QWidget> first_quiz = run.the_app().quest.loaded_window();
-    for (const forms::form* viewer : {&diagram(), &exhibit()})
-        ASSERT_EQ(viewer->loaded_window()->windowHandle()->transientParent(),
-                  first_quiz->windowHandle());
+    // Ordinary windows: no owner for the window system to keep them above,
+    // so that a click on the quiz window brings it in front of them.
+    for (const forms::form* viewer : {&diagram(), &exhibit()}) {
+        EXPECT_EQ(viewer->loaded_window()->windowHandle()->transientParent(), nullptr);
+        EXPECT_EQ(viewer->loaded_window()->windowType(), Qt::Window);
+    }
 
     // Quit Test leaves the viewers open while the quiz window is closed and
-    // deleted under them; they stay usable, and the next quiz window is the
-    // one they are kept above.
+    // deleted under them; they stay usable.
     {
         modal_answerer answers;
         click(control(run.the_app().quest, QStringLiteral("quitquiz")));
@@ -427,16 +564,11 @@ TEST_F(viewers, open_viewers_outlive_the_quiz_window_they_are_kept_above)
     for (const forms::form* viewer : {&diagram(), &exhibit()}) {
         ASSERT_TRUE(viewer->is_loaded());
         EXPECT_TRUE(viewer->loaded_window()->isVisible());
-        EXPECT_EQ(viewer->loaded_window()->windowHandle()->transientParent(), nullptr);
     }
     click(control(diagram(), QStringLiteral("Command1")));
+    EXPECT_FALSE(diagram().loaded_window()->isVisible());
     close_from_title_bar(exhibit().loaded_window());
     EXPECT_FALSE(exhibit().is_loaded());
-    run.start_quiz();
-    open_a_diagram_and_an_exhibit();
-    for (const forms::form* viewer : {&diagram(), &exhibit()})
-        EXPECT_EQ(viewer->loaded_window()->windowHandle()->transientParent(),
-                  run.the_app().quest.loaded_window()->windowHandle());
 }
 
 TEST(quiz_window_closed, mid_quiz_closes_every_viewer_and_ends_the_program)
@@ -529,5 +661,11 @@ TEST(data_files, the_pictures_are_gifs_and_the_exhibits_are_text)
         for (char c : bytes)
             ASSERT_TRUE(c == '\r' || c == '\n' || (c >= 32 && c < 127)) << name;
         EXPECT_TRUE(bytes.endsWith("\r\n")) << name;
+    }
+    // Each diagram has a description that a screen reader can be given whole.
+    for (const char* name : {"isdn-bri.gif", "ospf-abr-asbr.gif", "ospf-multicast.gif"}) {
+        const QByteArray bytes = data_file((QByteArray(name) + description_suffix).constData());
+        EXPECT_FALSE(description_text(bytes).isEmpty()) << name;
+        EXPECT_LT(bytes.size(), description_limit / 4) << name;
     }
 }

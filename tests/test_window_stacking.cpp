@@ -11,21 +11,26 @@
 
 #include "desktop.h"
 #include "harness.h"
+#include "records.h"
 
 #include <QCursor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
 #include <QDBusReply>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 
 using namespace examdeck;
 using namespace examdeck::testing;
@@ -295,6 +300,172 @@ TEST_F(on_a_desktop, a_modal_window_stays_above_the_quiz_window_and_keeps_the_ke
         else
             EXPECT_TRUE(run.the_app().Welcome.loaded_window()->isVisible());
     }
+}
+
+namespace {
+
+// The program's visible windows of one caption, as the user sees them.
+int visible_windows_titled(const QString& title)
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += w->isVisible() && w->windowTitle() == title;
+    return n;
+}
+
+// Watches the modal windows that come up while it lives: how many of each
+// caption were open at once, at most, and how many came up in all; each is
+// answered (its OK or Close) once it has been up for a while, as a user
+// would after reading it.
+class modal_watch : public QObject {
+  public:
+    modal_watch()
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] { look(); });
+        timer_.start(5);
+    }
+    std::map<QString, int> most_at_once, came_up;
+
+  private:
+    void look()
+    {
+        for (const QString title : {QStringLiteral("Test Complete!"), QStringLiteral("The Answer")})
+            most_at_once[title] = std::max(most_at_once[title], visible_windows_titled(title));
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != current_) {
+            current_ = modal;
+            if (modal)
+                ++came_up[modal->windowTitle()];
+            since_.start();
+        }
+        if (current_ && current_->isVisible() && since_.elapsed() > 400) {
+            QAbstractButton* answer = current_->findChild<QPushButton*>(QStringLiteral("Closeb"));
+            if (auto* box = qobject_cast<QMessageBox*>(current_.data()))
+                answer = box->button(QMessageBox::Ok);
+            if (answer)
+                answer->click();
+        }
+    }
+    QTimer timer_;
+    QPointer<QWidget> current_;
+    QElapsedTimer since_;
+};
+
+} // namespace
+
+TEST_F(on_a_desktop, a_mnemonic_then_quit_test_before_its_click_lands_gives_one_result_box)
+{
+    program_run run;
+    program_run::options chosen;
+    chosen.shuffle_questions = false;
+    chosen.show_when_wrong = true;
+    run.start_quiz(chosen);
+    QWidget* quiz = run.the_app().quest.loaded_window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(quiz));
+    auto* quit = control<QPushButton>(run.the_app().quest, QStringLiteral("quitquiz"));
+    const QPoint on_quit = quit->mapToGlobal(quit->rect().center());
+
+    modal_watch watch;
+    // Alt+N clicks NEXT 100 ms after the key; Quit Test is clicked at once.
+    // Both reach the program through the X server, one right after the other.
+    run_tool(QStringLiteral("xdotool"),
+             {QStringLiteral("key"), QStringLiteral("alt+n"), QStringLiteral("mousemove"),
+              QString::number(on_quit.x()), QString::number(on_quit.y()), QStringLiteral("click"),
+              QStringLiteral("1")});
+    QWidget* start = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        start = run.the_app().Welcome.loaded_window();
+        return start && start->isVisible() && !QApplication::activeModalWidget();
+    }));
+    // Long enough for any late click or a second box to show itself.
+    QTest::qWait(600);
+
+    EXPECT_EQ(watch.came_up[QStringLiteral("Test Complete!")], 1);
+    EXPECT_EQ(watch.most_at_once[QStringLiteral("Test Complete!")], 1);
+    EXPECT_EQ(watch.came_up[QStringLiteral("The Answer")], 0)
+        << "NEXT ran while the result box was open";
+    // The start window alone.
+    EXPECT_TRUE(run.the_app().Welcome.loaded_window()->isVisible());
+    QStringList visible;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            visible << w->objectName();
+    EXPECT_EQ(visible, QStringList{QStringLiteral("Welcome")});
+    EXPECT_EQ(quiz_state.question_count, quiz_state.questions_per_quiz);
+}
+
+TEST_F(on_a_desktop, keys_typed_faster_than_windows_change_leave_a_window_on_the_screen)
+{
+    // Space on "I Agree" hides the start window and shows the setup window;
+    // the spaces after it reach the program before the window manager has
+    // moved the keyboard to the setup window. Each run is a race: several.
+    for (int delay_ms : {0, 1, 2, 3, 0, 1, 2, 3}) {
+        SCOPED_TRACE(delay_ms);
+        program_run run;
+        QWidget* start = run.the_app().Welcome.loaded_window();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(start));
+        run_tool(QStringLiteral("xdotool"),
+                 {QStringLiteral("key"), QStringLiteral("--delay"), QString::number(delay_ms),
+                  QStringLiteral("space"), QStringLiteral("space"), QStringLiteral("space")});
+        QTest::qWait(800);
+        QWidget* setup = run.the_app().pick_a_quiz.loaded_window();
+        ASSERT_TRUE(setup && setup->isVisible());
+        EXPECT_FALSE(start->isVisible());
+        // On the screen: managed by the window manager, and active.
+        EXPECT_TRUE(wait_until([&] {
+            return x_property(QStringLiteral("_NET_CLIENT_LIST")).contains(quint32(setup->winId()));
+        })) << "the setup window is shown to the program but not on the screen";
+        EXPECT_TRUE(wait_until([&] {
+            return x_property(QStringLiteral("_NET_ACTIVE_WINDOW")) ==
+                   QList<quint32>{quint32(setup->winId())};
+        }));
+    }
+}
+
+TEST_F(on_a_desktop, the_viewers_are_windows_of_their_own_that_the_quiz_window_can_cover)
+{
+    const working_directory in_data(QStringLiteral(EXAMDECK_DATA_DIR));
+    program_run run;
+    run.start_quiz(program_run::options::quiet());
+    question_record record = multiple_choice({{"Right", 1}, {"Wrong", 0}});
+    record.diagram_file(1) = QStringLiteral("isdn-bri.gif");
+    record.exhibit_file(1) = QStringLiteral("isdn-bri-explained.txt");
+    show_as_question_1(run.the_app(), record);
+    QWidget* quiz = run.the_app().quest.loaded_window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(quiz));
+    click(control(run.the_app().quest, QStringLiteral("diagrambutton_1")));
+    click(control(run.the_app().quest, QStringLiteral("exhibitbutton_1")));
+    QWidget* diagram = run.the_app().Diagram.loaded_window();
+    QWidget* exhibit = run.the_app().Exhibit.loaded_window();
+    ASSERT_TRUE(diagram && exhibit);
+    for (QWidget* viewer : {diagram, exhibit}) {
+        ASSERT_FALSE(wait_until_framed(viewer).isEmpty());
+        EXPECT_TRUE(x_property(QStringLiteral("WM_TRANSIENT_FOR"), viewer->winId()).isEmpty())
+            << qPrintable(viewer->objectName()) << " is declared to belong to another window";
+    }
+    EXPECT_GT(stacking_place(exhibit->winId()), stacking_place(quiz->winId()));
+
+    // A point of the quiz window's title bar that neither viewer covers.
+    const QRect outer = outer_frame(quiz);
+    const int bar_y = (outer.top() + inner_area(quiz).top()) / 2;
+    QPoint title_bar;
+    for (int x = outer.left() + 40; x < outer.right() - 120 && title_bar.isNull(); x += 10)
+        if (!outer_frame(diagram).contains(x, bar_y) && !outer_frame(exhibit).contains(x, bar_y))
+            title_bar = QPoint(x, bar_y);
+    ASSERT_FALSE(title_bar.isNull()) << "the viewers cover the quiz window's whole title bar";
+    desktop_input input;
+    input.click(title_bar, quiz->mapToGlobal(QPoint(2, 2)));
+
+    ASSERT_TRUE(wait_until([&] {
+        return stacking_place(quiz->winId()) > stacking_place(diagram->winId()) &&
+               stacking_place(quiz->winId()) > stacking_place(exhibit->winId());
+    })) << "the quiz window stays under a viewer after a click on its title bar";
+    EXPECT_TRUE(wait_until([&] {
+        return x_property(QStringLiteral("_NET_ACTIVE_WINDOW")) ==
+               QList<quint32>{quint32(quiz->winId())};
+    }));
+    // Both viewers are still open behind it.
+    EXPECT_TRUE(diagram->isVisible() && exhibit->isVisible());
 }
 
 TEST(on_wayland, the_answer_window_surface_has_the_quiz_window_as_its_parent)

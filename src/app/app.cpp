@@ -2,7 +2,7 @@
 
 #include "design.h"
 #include "raw_picture.h"
-#include "shell/centre_form.h"
+#include "desktop/centre_form.h"
 
 #include <QApplication>
 #include <QEvent>

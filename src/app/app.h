@@ -26,7 +26,8 @@ namespace examdeck {
 //                its attachments:  show Diagram or Exhibit
 //                end of a test:    shows Welcome (which closes quest), then hides itself
 //   Diagram, Exhibit, theanswer:   show or close no other window; the window
-//                                  system keeps them above quest (a hint)
+//                                  system keeps theanswer above quest (a
+//                                  hint); the viewers are windows of their own
 //
 // The program ends when no window is loaded any more (see forms::program).
 class app {
@@ -45,8 +46,8 @@ class app {
     welcome_form Welcome{program, pick_a_quiz, quest, Exhibit, Diagram};
     setup_form pick_a_quiz{program, Welcome, quest};
     quest_form quest{program, Welcome, pick_a_quiz, Diagram, Exhibit, theanswer};
-    diagram_form Diagram{program, quest};
-    exhibit_form Exhibit{program, quest};
+    diagram_form Diagram{program};
+    exhibit_form Exhibit{program};
     answer_form theanswer{program, quest};
 };
 

@@ -22,7 +22,7 @@ const bank_entry written[] = {
     },
     {   // 3
         .question_text = u"An OSPF router in area 0 redistributes static routes with the command redistribute static "
-                         u"subnets. Which choice describes what it does for those routes?",
+                         u"subnets. Which LSAs does it generate for those routes?",
         .explanation = u"Redistributed routes enter OSPF as AS external (Type 5) LSAs, and the router that originates "
                        u"them becomes an ASBR.",
         .question_type = multi_answer,
@@ -31,7 +31,7 @@ const bank_entry written[] = {
     },
     {   // 4
         .question_text = u"An internal router of area 1 that redistributes nothing is the elected DR on an Ethernet "
-                         u"segment. Which choice describes the LSAs it originates?",
+                         u"segment. Which LSAs does it generate?",
         .explanation = u"Every OSPF router originates a Type 1 router LSA, and the DR of a multiaccess segment adds a "
                        u"Type 2 network LSA for that segment.\r\n"
                        u"Both stay inside the area; Type 3-4 LSAs come from ABRs and Type 5 from ASBRs, and a "
@@ -42,7 +42,7 @@ const bank_entry written[] = {
     },
     {   // 5
         .question_text = u"An OSPF router advertises the networks of area 1 into area 0 and tells area 1 how to reach "
-                         u"an ASBR in area 0. Which choice describes what it does?",
+                         u"an ASBR in area 0. Which LSAs does it generate to do so?",
         .explanation = u"An area border router originates Type 3 summary LSAs for networks and Type 4 summary LSAs "
                        u"for ASBRs, from one area into another.",
         .question_type = multi_answer,
@@ -208,8 +208,9 @@ const bank_entry written[] = {
                          u"of the external routes?",
         .explanation = u"In stub and totally stubby areas the ABR replaces the blocked external routes with a default "
                        u"route 0.0.0.0 (a Type 3 summary LSA).\r\n"
-                       u"An NSSA gets a default only if the ABR is told to send one "
-                       u"(area <area> nssa default-information-originate), and area 0 never gets one automatically.",
+                       u"An NSSA gets a default only when its ABR is configured for one: as a Type 7 LSA with "
+                       u"area <area> nssa default-information-originate, or as a Type 3 summary with the no-summary "
+                       u"form (area <area> nssa no-summary); area 0 never gets one automatically.",
         .question_type = multi_answer,
         .choices = {{1, u"stub area"}, {1, u"totally stubby area"}, {0, u"not-so-stubby area (NSSA)"},
                     {0, u"backbone area (area 0)"}},
@@ -233,7 +234,9 @@ const bank_entry written[] = {
         .question_text = u"Refer to the diagram. Which three statements about the OSPF routers on 10.5.5.0/24 are "
                          u"true?",
         .explanation = u"As DROTHERs, RC and RD send updates to 224.0.0.6, heard by the DR and the BDR; RA floods "
-                       u"them on to 224.0.0.5, and priority 0 keeps RD out of every DR and BDR election.",
+                       u"them on to 224.0.0.5, and priority 0 keeps RD out of every DR and BDR election. Every router "
+                       u"sends its hellos to 224.0.0.5, and RC and RD, two DROTHERs, stay in the 2-Way state with "
+                       u"each other instead of forming a full adjacency.",
         .question_type = multi_answer,
         .choices = {{1, u"RC sends its link-state updates to 224.0.0.6"},
                     {0, u"RB ignores packets sent to 224.0.0.6"},
@@ -350,8 +353,8 @@ const bank_entry written[] = {
     },
     {   // 36
         .question_text = u"Refer to the exhibit. Under router ospf 10 on R2, type the command that advertises the "
-                         u"eight area 1 subnets into area 0 as one summary (area as the number 1, mask in dotted "
-                         u"decimal).",
+                         u"eight area 1 subnets into area 0 as the smallest single summary that covers them (area "
+                         u"as the number 1, mask in dotted decimal, no other keywords).",
         .explanation = u"The eight subnets share the first 16 bits and 5 more bits of the third octet, a /21: the "
                        u"ABR summarises them with area 1 range 172.16.32.0 255.255.248.0.",
         .question_type = fill_in_the_blank,
@@ -419,7 +422,8 @@ const bank_entry written[] = {
     },
     {   // 45
         .question_text = u"With the default K values, what is the EIGRP metric of a route whose slowest link runs at "
-                         u"1544 kbps and whose total delay is 21000 microseconds? Type the number only.",
+                         u"1544 kbps and whose total delay is 21000 microseconds? Type the number as digits only, "
+                         u"without separators or spaces.",
         .explanation = u"With the default K values the metric is 256 x (10^7 / lowest bandwidth in kbps + total "
                        u"delay in tens of microseconds).\r\n"
                        u"Bandwidth term: 10000000 / 1544 = 6476 (the fraction is dropped).\r\n"
@@ -432,7 +436,8 @@ const bank_entry written[] = {
         .question_text = u"Type the interface command that sets the EIGRP hello interval for autonomous system 100 "
                          u"to 10 seconds.",
         .explanation = u"EIGRP timers and bandwidth share are set per interface and per AS: ip hello-interval eigrp, "
-                       u"ip hold-time eigrp and ip bandwidth-percent eigrp, each followed by the AS and a value.\r\n"
+                       u"ip hold-time eigrp and ip bandwidth-percent eigrp, each followed by the AS and a value; "
+                       u"without the last, EIGRP uses at most 50 percent of the interface bandwidth.\r\n"
                        u"Changing the hello interval leaves the hold time alone, so raise the hold time as well "
                        u"(usually to three times the hello interval).",
         .question_type = fill_in_the_blank,
@@ -442,7 +447,8 @@ const bank_entry written[] = {
         .question_text = u"Type the interface command that sets the EIGRP hold time for autonomous system 100 to 30 "
                          u"seconds.",
         .explanation = u"EIGRP timers and bandwidth share are set per interface and per AS: ip hello-interval eigrp, "
-                       u"ip hold-time eigrp and ip bandwidth-percent eigrp, each followed by the AS and a value.\r\n"
+                       u"ip hold-time eigrp and ip bandwidth-percent eigrp, each followed by the AS and a value; "
+                       u"without the last, EIGRP uses at most 50 percent of the interface bandwidth.\r\n"
                        u"Changing the hello interval leaves the hold time alone, so raise the hold time as well "
                        u"(usually to three times the hello interval).",
         .question_type = fill_in_the_blank,
@@ -452,7 +458,8 @@ const bank_entry written[] = {
         .question_text = u"Type the interface command that lets EIGRP for autonomous system 100 use up to 75 percent "
                          u"of the interface bandwidth.",
         .explanation = u"EIGRP timers and bandwidth share are set per interface and per AS: ip hello-interval eigrp, "
-                       u"ip hold-time eigrp and ip bandwidth-percent eigrp, each followed by the AS and a value.\r\n"
+                       u"ip hold-time eigrp and ip bandwidth-percent eigrp, each followed by the AS and a value; "
+                       u"without the last, EIGRP uses at most 50 percent of the interface bandwidth.\r\n"
                        u"Changing the hello interval leaves the hold time alone, so raise the hold time as well "
                        u"(usually to three times the hello interval).",
         .question_type = fill_in_the_blank,
@@ -540,7 +547,7 @@ const bank_entry written[] = {
         .question_text = u"Refer to the diagram. No area is a stub area. Which four routers receive the Type 5 LSAs "
                          u"that R5 originates for the RIP routes?",
         .explanation = u"Type 5 LSAs flood into every area that is not a stub area, so R1, R2, R3 and R4 all receive "
-                       u"them; R6 runs only RIP.",
+                       u"them; R5 originates them, and R6 runs only RIP.",
         .question_type = multi_answer,
         .choices = {{0, u"R6"}, {1, u"R1"}, {1, u"R3"}, {0, u"R5"}, {1, u"R2"}, {1, u"R4"}},
         .diagram_file = u"ospf-abr-asbr.gif",

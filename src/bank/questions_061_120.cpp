@@ -22,7 +22,7 @@ const bank_entry written[] = {
         .choices = {{0, u"no ip classless"}, {0, u"no summary-address"}, {1, u"no auto-summary"}, {0, u"no ip subnet-zero"}},
     },
     {   // 63
-        .question_text = u"An ASBR redistributes the external networks 192.168.0.0/24 to 192.168.3.0/24 into OSPF process 1. Type the router configuration command that advertises them as one summary (network address and dotted-decimal mask, no other options).",
+        .question_text = u"An ASBR redistributes the external networks 192.168.0.0/24 to 192.168.3.0/24 into OSPF process 1. Type the router configuration command that advertises them as the smallest single summary that covers them (network address and dotted-decimal mask, no other options).",
         .question_type = fill_in_the_blank,
         .choices = {{1, u"summary-address 192.168.0.0 255.255.252.0"}},
     },
@@ -100,7 +100,7 @@ const bank_entry written[] = {
         .choices = {{0, u"A route pointing out of the interface where the summary is configured"}, {0, u"None; the summary exists only in the updates"}, {0, u"A default route 0.0.0.0/0"}, {0, u"A static route that must be added by hand"}, {1, u"A route to the summary with Null0 as its interface"}, {0, u"A host route to each EIGRP neighbour"}},
     },
     {   // 75
-        .question_text = u"Refer to the exhibit. Type the interface command, entered on R3's Serial0, that advertises one EIGRP summary of the four subnets behind R3 (dotted-decimal mask, no administrative distance).",
+        .question_text = u"Refer to the exhibit. Type the interface command, entered on R3's Serial0, that advertises the four subnets behind R3 as the smallest single EIGRP summary that covers them (dotted-decimal mask, no administrative distance).",
         .explanation = u"R3 is in EIGRP AS 100 and the common six bits of the third octet give 10.1.64.0/22, whose mask is 255.255.252.0.",
         .question_type = fill_in_the_blank,
         .choices = {{1, u"ip summary-address eigrp 100 10.1.64.0 255.255.252.0"}},
@@ -227,7 +227,7 @@ const bank_entry written[] = {
     {   // 93
         .question_text = u"Which command shows every access list on the router together with the number of packets each entry has matched?",
         .explanation = u"show access-lists lists all access lists with a match count after each entry.\r\n"
-                       u"show ip interface only names the lists applied to each interface, and neither show ip route nor show ip protocols shows lists.",
+                       u"show ip interface names the lists applied to each interface and show ip protocols the distribute lists that filter routing updates, both without match counts; show ip route shows no lists.",
         .question_type = multi_answer,
         .choices = {{0, u"show ip interface"}, {0, u"show ip route"}, {0, u"show ip protocols"}, {1, u"show access-lists"}},
     },

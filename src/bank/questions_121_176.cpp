@@ -19,7 +19,7 @@ const bank_entry written[] = {
         .explanation = u"The keyword arpa selects Ethernet_II framing; with no encapsulation keyword an Ethernet "
                        u"interface would use the raw 802.3 frame type.",
         .question_type = fill_in_the_blank,
-        .choices = {{1, u"ipx network 4a encapsulation arpa"}},
+        .choices = {{1, u"ipx network 4A encapsulation arpa"}},
     },
     {   // 123
         .question_text = u"Ethernet0 already carries IPX network 4A with Ethernet_II frames. Without using a "
@@ -29,7 +29,7 @@ const bank_entry written[] = {
                        u"framing.\r\n"
                        u"The keyword secondary adds the network beside the primary one instead of replacing it.",
         .question_type = fill_in_the_blank,
-        .choices = {{1, u"ipx network 4b encapsulation sap secondary"}},
+        .choices = {{1, u"ipx network 4B encapsulation sap secondary"}},
     },
     {   // 124
         .question_text = u"Which two statements about IPX addresses are true?",
@@ -263,7 +263,7 @@ const bank_entry written[] = {
         .explanation = u"appletalk zone names a zone for the cable; the first zone entered becomes the default zone of "
                        u"that network.",
         .question_type = fill_in_the_blank,
-        .choices = {{1, u"appletalk zone engineering"}},
+        .choices = {{1, u"appletalk zone Engineering"}},
     },
     {   // 149
         .question_text = u"Type the interface command that gives a nonextended AppleTalk interface the address with "
@@ -403,8 +403,9 @@ const bank_entry written[] = {
         .choices = {{0, u"30 seconds"}, {0, u"60 seconds"}, {1, u"120 seconds"}, {0, u"300 seconds"}},
     },
     {   // 164
-        .question_text = u"For dialing, BRI0 holds only the line below. Which two commands make IP packets place a "
-                         u"call?\r\n"
+        .question_text = u"Interface BRI0 has the dialer command below and no other dial-on-demand setting. Which two "
+                         u"commands must be added so that IP packets routed out of BRI0 make the router dial "
+                         u"5552000?\r\n"
                          u"  dialer map ip 10.1.1.2 name branch 5552000",
         .explanation = u"dialer-list 1 protocol ip permit declares IP interesting, and dialer-group 1 on BRI0 ties the "
                        u"interface to that list.\r\n"

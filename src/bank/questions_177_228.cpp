@@ -248,22 +248,22 @@ const bank_entry written[] = {
     },
     {   // 210
         .question_text = u"In the classic IEEE 802.1D spanning tree (not the rapid variant), which two port states does a port pass through on its way from blocking to forwarding?",
-        .explanation = u"An 802.1D port moves from blocking to listening to learning to forwarding; listening and learning each last the forward delay.\r\n"
-                       u"In learning the port fills the MAC address table from source addresses but forwards no data; only forwarding passes frames. Discarding is a state of the later rapid spanning tree, not of this one.",
+        .explanation = u"An 802.1D port moves from blocking to listening to learning to forwarding; listening and learning each last the forward delay, and in listening the port neither learns addresses nor forwards data.\r\n"
+                       u"In learning the port fills the MAC address table from source addresses but still forwards no data; only forwarding passes frames. Disabled is a port shut down by the administrator, not a step on the way; flooding is what a bridge does with frames for unknown destinations, not a port state; standby is no 802.1D state, and discarding belongs to the later rapid spanning tree.",
         .question_type = multi_answer,
         .choices = {{0, u"disabled"}, {1, u"listening"}, {0, u"flooding"}, {1, u"learning"}, {0, u"standby"}},
     },
     {   // 211
         .question_text = u"In which IEEE 802.1D port state does a port add source MAC addresses to the bridge table but still forward no data frames?",
-        .explanation = u"An 802.1D port moves from blocking to listening to learning to forwarding; listening and learning each last the forward delay.\r\n"
-                       u"In learning the port fills the MAC address table from source addresses but forwards no data; only forwarding passes frames. Discarding is a state of the later rapid spanning tree, not of this one.",
+        .explanation = u"An 802.1D port moves from blocking to listening to learning to forwarding; listening and learning each last the forward delay, and in listening the port neither learns addresses nor forwards data.\r\n"
+                       u"In learning the port fills the MAC address table from source addresses but still forwards no data; only forwarding passes frames. Disabled is a port shut down by the administrator, not a step on the way; flooding is what a bridge does with frames for unknown destinations, not a port state; standby is no 802.1D state, and discarding belongs to the later rapid spanning tree.",
         .question_type = multi_answer,
         .choices = {{0, u"blocking"}, {0, u"listening"}, {0, u"forwarding"}, {1, u"learning"}, {0, u"disabled"}, {0, u"discarding"}},
     },
     {   // 212
-        .question_text = u"Who is root?",
-        .explanation = u"The bridge ID is the bridge priority followed by a MAC address, and the lowest ID wins the root election.\r\n"
-                       u"With equal priorities the bridge with the lowest MAC address becomes the root.",
+        .question_text = u"Root bridge?",
+        .explanation = u"The spanning tree elects as its root bridge the bridge with the lowest bridge ID, which is the bridge priority followed by a MAC address.\r\n"
+                       u"With equal priorities the bridge with the lowest MAC address becomes the root; the number of active ports plays no part.",
         .question_type = multi_answer,
         .choices = {{0, u"The bridge with the highest bridge ID"},
                     {1, u"The bridge with the lowest bridge ID"},

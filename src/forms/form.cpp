@@ -26,6 +26,12 @@ void make_secondary(QWidget* window)
 
 } // namespace
 
+bool blocked_by_modal(const QWidget* window)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && window && modal != window->window();
+}
+
 void set_transient_for(QWidget* window, QWidget* parent)
 {
     if (!window || parent == window)
@@ -92,7 +98,9 @@ void form::hide()
 void form::show_modal()
 {
     QWidget* w = window();
-    if (!w)
+    // A window already in its modal showing is not shown modally again
+    // inside it: its one loop ends when it is hidden or closed.
+    if (!w || modal_loop_)
         return;
     if (w->windowType() != Qt::Dialog && !w->isVisible())
         make_secondary(w);
@@ -126,6 +134,13 @@ void form::abandon()
     discard_widget();
 }
 
+bool form::takes_input_from(const QWidget* control) const
+{
+    QWidget* w = widget_;
+    return state_ == state::loaded && control && w && control->window() == w && w->isVisible() &&
+           !blocked_by_modal(w);
+}
+
 void form::declare_transient(QWidget* parent)
 {
     QWidget* w = widget_;
@@ -153,9 +168,11 @@ bool form::eventFilter(QObject* watched, QEvent* event)
     if (watched == widget_) {
         if (event->type() == QEvent::Close) {
             // The close box, or any close of the widget itself: unload the
-            // form instead of letting Qt merely hide the window.
+            // form instead of letting Qt merely hide the window. A window
+            // that a modal window blocks keeps still.
             event->ignore();
-            close_box_procedure();
+            if (!blocked_by_modal(widget_))
+                close_box_procedure();
             return true;
         }
         if (event->type() == QEvent::Hide && modal_loop_)

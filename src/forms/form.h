@@ -25,6 +25,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 
 class QEventLoop;
 
@@ -79,6 +80,26 @@ class form : public QObject {
 
     program& owner() const { return owner_; }
 
+    // Connects an event of one of this form's controls to its procedure.
+    // The procedure runs only when the user could have caused the event:
+    // the control is on this form's current window, that window is on the
+    // screen and no modal window of the program blocks it. A click that
+    // Qt delivers late (the animated click of a mnemonic, 100 ms after the
+    // key), a key that reaches a window just hidden, or a signal of a
+    // window already discarded runs nothing.
+    template <typename Control, typename Signal, typename Procedure>
+    void on(Control* control, Signal signal, Procedure procedure)
+    {
+        QPointer<QWidget> from = control;
+        QObject::connect(control, signal, this, [this, from, procedure = std::move(procedure)] {
+            if (takes_input_from(from))
+                procedure();
+        });
+    }
+
+    // Whether an event of control may run a procedure of this form now.
+    bool takes_input_from(const QWidget* control) const;
+
   private:
     void discard_widget();
     void declare_transient(QWidget* parent);
@@ -94,6 +115,10 @@ class form : public QObject {
     QPointer<QWidget> widget_;
     QEventLoop* modal_loop_ = nullptr;
 };
+
+// Whether a modal window of the program other than window is open: window
+// then takes no input.
+bool blocked_by_modal(const QWidget* window);
 
 // Declares window transient for parent to the window system (a hint that
 // keeps it above parent), or withdraws the declaration when parent is null.

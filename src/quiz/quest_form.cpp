@@ -197,14 +197,12 @@ QWidget* quest_form::build()
 
     describe_for_screen_readers(*c);
 
-    connect(c->NextButton, &QPushButton::clicked, this, &quest_form::NextButton_Click);
-    connect(c->quitquiz, &QPushButton::clicked, this, &quest_form::quitquiz_Click);
-    connect(c->cluebutton, &QPushButton::clicked, this, &quest_form::cluebutton_Click);
+    on(c->NextButton, &QPushButton::clicked, [this] { NextButton_Click(); });
+    on(c->quitquiz, &QPushButton::clicked, [this] { quitquiz_Click(); });
+    on(c->cluebutton, &QPushButton::clicked, [this] { cluebutton_Click(); });
     for (int i = 1; i <= 3; ++i) {
-        connect(c->diagrambutton(i), &QPushButton::clicked, this,
-                [this, i] { diagrambutton_Click(i); });
-        connect(c->exhibitbutton(i), &QPushButton::clicked, this,
-                [this, i] { exhibitbutton_Click(i); });
+        on(c->diagrambutton(i), &QPushButton::clicked, [this, i] { diagrambutton_Click(i); });
+        on(c->exhibitbutton(i), &QPushButton::clicked, [this, i] { exhibitbutton_Click(i); });
     }
     ui_ = std::move(c);
     return w;

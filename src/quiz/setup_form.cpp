@@ -4,7 +4,7 @@
 #include "quiz/quest_form.h"
 #include "quiz_rules.h"
 #include "random_source.h"
-#include "shell/centre_form.h"
+#include "desktop/centre_form.h"
 #include "shell/welcome_form.h"
 
 #include <QCheckBox>
@@ -66,7 +66,7 @@ QWidget* setup_form::build()
                           c->answer_when_wrong, c->answer_when_right, c->random_questions,
                           c->random_answers, c->Command1});
 
-    connect(c->Command1, &QPushButton::clicked, this, &setup_form::Command1_Click);
+    on(c->Command1, &QPushButton::clicked, [this] { Command1_Click(); });
     ui_ = std::move(c);
     return w;
 }

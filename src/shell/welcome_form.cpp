@@ -7,7 +7,7 @@
 #include "quiz/setup_form.h"
 #include "quiz_state.h"
 #include "raw_picture.h"
-#include "shell/centre_form.h"
+#include "desktop/centre_form.h"
 #include "viewers/diagram_form.h"
 #include "viewers/exhibit_form.h"
 
@@ -118,8 +118,8 @@ QWidget* welcome_form::build()
     forms::set_tab_order(
         {c->test_name, c->test_description, c->author_name2, c->Start_Quiz, c->Command1});
 
-    connect(c->Start_Quiz, &QPushButton::clicked, this, &welcome_form::Start_Quiz_Click);
-    connect(c->Command1, &QPushButton::clicked, this, &welcome_form::Command1_Click);
+    on(c->Start_Quiz, &QPushButton::clicked, [this] { Start_Quiz_Click(); });
+    on(c->Command1, &QPushButton::clicked, [this] { Command1_Click(); });
     ui_ = std::move(c);
     return w;
 }

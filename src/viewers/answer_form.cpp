@@ -1,7 +1,7 @@
 #include "viewers/answer_form.h"
 
 #include "design.h"
-#include "shell/centre_form.h"
+#include "desktop/centre_form.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,7 +36,7 @@ QWidget* answer_form::build()
     c->Closeb->setAutoDefault(true);
     QWidget::setTabOrder(c->Closeb, c->Text1);
     forms::pass_focus(c->Text1, c->Closeb);
-    connect(c->Closeb, &QPushButton::clicked, this, &answer_form::hide);
+    on(c->Closeb, &QPushButton::clicked, [this] { hide(); });
     forms::close_on_escape(w, c->Closeb);
     ui_ = std::move(c);
     return w;

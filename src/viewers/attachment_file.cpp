@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstdio>
@@ -126,6 +128,82 @@ QString exhibit_text(const QByteArray& bytes)
         end_line(n);
     result.replace(QChar(0), QChar(0x2400));
     return result;
+}
+
+QString description_text(QByteArrayView bytes)
+{
+    if (bytes.size() > description_limit)
+        return {};
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return {};
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool line_or_tab = u == u'\t' || u == u'\r' || u == u'\n';
+        if ((u < 0x20 && !line_or_tab) || (u >= 0x7F && u < 0xA0))
+            return {};
+    }
+    QStringList lines;
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+        const QString tidy = line.simplified();
+        if (!tidy.isEmpty())
+            lines << tidy;
+    }
+    return lines.join(u' ');
+}
+
+QString picture_description(const QString& picture)
+{
+    if (picture.isEmpty())
+        return {};
+    const QString name = picture + QLatin1String(description_suffix);
+    const int fd =
+        ::open(QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            report_unusable(name, QString::fromLocal8Bit(std::strerror(errno)));
+        return {};
+    }
+    const QString too_large = QStringLiteral("larger than %1 bytes").arg(description_limit);
+    QString problem;
+    QByteArray bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        problem = QStringLiteral("not an ordinary file");
+    } else if (info.st_size > description_limit) {
+        problem = too_large;
+    } else {
+        // One byte more than the limit is asked for, so that a file that
+        // grew after it was looked at is still found too large.
+        bytes.resize(description_limit + 1);
+        qsizetype got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            if (n > 0) {
+                got += n;
+            } else if (n == 0) {
+                break;
+            } else if (errno != EINTR) {
+                problem = QString::fromLocal8Bit(std::strerror(errno));
+                break;
+            }
+        }
+        bytes.truncate(got);
+        if (problem.isEmpty() && got > description_limit)
+            problem = too_large;
+    }
+    ::close(fd);
+    if (!problem.isEmpty()) {
+        report_unusable(name, problem);
+        return {};
+    }
+    const QString text = description_text(bytes);
+    if (text.isEmpty() && !QByteArrayView(bytes).trimmed().isEmpty())
+        report_unusable(name, QStringLiteral("not plain UTF-8 text"));
+    return text;
 }
 
 } // namespace examdeck

@@ -33,4 +33,25 @@ std::optional<QByteArray> read_attachment(const QString& name);
 // UTF-8. A NUL byte shows as a visible symbol instead of ending the text.
 QString exhibit_text(const QByteArray& bytes);
 
+// A picture can have a description for those who can't see it: a plain
+// UTF-8 text in the file named as the picture followed by this suffix
+// ("isdn-bri.gif.description.txt"), one short sentence a line.
+inline constexpr char description_suffix[] = ".description.txt";
+
+// The largest description file that is read; a larger one is not used.
+inline constexpr qsizetype description_limit = 16 * 1024;
+
+// The text a screen reader is given for a description file's bytes: its
+// lines with their spaces tidied, joined by single spaces, blank lines left
+// out. Empty, so that nothing is said, when the bytes are more than
+// description_limit, not valid UTF-8 (a BOM is skipped) or hold control
+// characters other than tab, CR and LF, as a binary file does.
+QString description_text(QByteArrayView bytes);
+
+// The description of the picture in the named file, or empty when it has
+// none that can be used. Nothing is said when there is no description file;
+// one line on standard error names a description file that is there but
+// can't be used.
+QString picture_description(const QString& picture);
+
 } // namespace examdeck

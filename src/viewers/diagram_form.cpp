@@ -9,8 +9,8 @@
 
 namespace examdeck {
 
-diagram_form::diagram_form(forms::program& owner, const forms::form& quest)
-    : designed_form(owner, QStringLiteral("Diagram"), &quest)
+diagram_form::diagram_form(forms::program& owner)
+    : designed_form(owner, QStringLiteral("Diagram"))
 {
 }
 
@@ -25,7 +25,7 @@ QWidget* diagram_form::build()
     c->Image1 = layout->place(new QLabel(w), QStringLiteral("Image1"), 120, 120, 8415, 4935);
     c->Image1->setScaledContents(true);
     c->Image1->setAccessibleName(QStringLiteral("Diagram picture"));
-    connect(c->Command1, &QPushButton::clicked, this, &diagram_form::hide);
+    on(c->Command1, &QPushButton::clicked, [this] { hide(); });
     forms::close_on_escape(w, c->Command1);
     ui_ = std::move(c);
     return w;
@@ -44,9 +44,20 @@ void diagram_form::open_picture(const QString& file)
         report_unusable(file, error);
         return;
     }
+    // A description of the picture, when it has one, is for the ear alone:
+    // the picture holds it, and so does the close button, on which the
+    // focus rests, so that a screen reader says it after the window's name
+    // when the window opens. A picture without one leaves both empty.
+    const QString description = picture_description(file);
+    ui().Image1->setAccessibleDescription(description);
+    ui().Command1->setAccessibleDescription(description);
+    const bool was_active = loaded_window()->isVisible() && loaded_window()->isActiveWindow();
     show();
     ui().Image1->setPixmap(QPixmap::fromImage(picture));
     loaded_window()->repaint();
+    // A window that is already in front says its new description at once.
+    if (was_active && !description.isEmpty())
+        forms::present_focus_again(ui().Command1);
 }
 
 } // namespace examdeck

@@ -19,8 +19,9 @@ class diagram_form : public forms::designed_form<diagram_controls> {
     Q_OBJECT
 
   public:
-    // Kept above the quiz window (a hint to the window system only).
-    diagram_form(forms::program& owner, const forms::form& quest);
+    // An ordinary window of its own: the window system places it like any
+    // new window, and the quiz window can be brought in front of it.
+    explicit diagram_form(forms::program& owner);
 
     // Shows the picture in the named file. A name that is not an ordinary
     // file does nothing; a file that can't be read or decoded does nothing

@@ -1,7 +1,7 @@
 #include "viewers/exhibit_form.h"
 
 #include "design.h"
-#include "shell/centre_form.h"
+#include "desktop/centre_form.h"
 #include "viewers/attachment_file.h"
 
 #include <QPlainTextEdit>
@@ -9,8 +9,8 @@
 
 namespace examdeck {
 
-exhibit_form::exhibit_form(forms::program& owner, const forms::form& quest)
-    : designed_form(owner, QStringLiteral("Exhibit"), &quest)
+exhibit_form::exhibit_form(forms::program& owner)
+    : designed_form(owner, QStringLiteral("Exhibit"))
 {
 }
 
@@ -29,7 +29,7 @@ QWidget* exhibit_form::build()
     c->Command1->setAutoDefault(true);
     QWidget::setTabOrder(c->Text1, c->Command1);
     forms::pass_focus(c->Text1, c->Command1);
-    connect(c->Command1, &QPushButton::clicked, this, &exhibit_form::hide);
+    on(c->Command1, &QPushButton::clicked, [this] { hide(); });
     forms::close_on_escape(w, c->Command1);
     ui_ = std::move(c);
     return w;

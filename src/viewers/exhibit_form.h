@@ -19,8 +19,9 @@ class exhibit_form : public forms::designed_form<exhibit_controls> {
     Q_OBJECT
 
   public:
-    // Kept above the quiz window (a hint to the window system only).
-    exhibit_form(forms::program& owner, const forms::form& quest);
+    // An ordinary window of its own: the quiz window can be brought in
+    // front of it.
+    explicit exhibit_form(forms::program& owner);
 
     // Shows the text of the named file. A name that is not an ordinary file,
     // or a file that can't be read, does nothing.

@@ -1,6 +1,8 @@
 #include "fuzz_driver.h"
 
 #include "harness.h"
+#include "invariants.h"
+#include "watchdog.h"
 #include "quiz_rules.h"
 #include "random_source.h"
 #include "toggle_button.h"
@@ -16,10 +18,13 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -71,7 +76,7 @@ QString quoted(const QString& text, bool always = false)
 
 // Splits a line into its fields, undoing quoted(); false when it is not
 // well formed.
-bool split_fields(const QString& line, QStringList& fields)
+bool split_line(const QString& line, QStringList& fields)
 {
     fields.clear();
     qsizetype i = 0;
@@ -122,10 +127,20 @@ bool split_fields(const QString& line, QStringList& fields)
     return true;
 }
 
-QString visible_text(QString text)
+
+} // namespace
+
+QString quoted_field(const QString& text, bool always)
 {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    return quoted(text, always);
 }
+
+bool split_fields(const QString& line, QStringList& fields)
+{
+    return split_line(line, fields);
+}
+
+namespace {
 
 QString key_name(int key)
 {
@@ -170,7 +185,7 @@ QString action::serialise() const
 bool action::parse(const QString& line, action& out)
 {
     QStringList f;
-    if (!split_fields(line, f) || f.size() < 2)
+    if (!split_line(line, f) || f.size() < 2)
         return false;
     const auto* k = std::find(std::begin(kind_names), std::end(kind_names), f[0].toStdString());
     if (k == std::end(kind_names))
@@ -302,25 +317,31 @@ class driver {
   public:
     driver(std::uint64_t seed, long budget, const std::vector<action>* script,
            const std::function<void(const action&)>& log)
-        : rng_(seed), program_rng_(seed ^ 0x5eed5eedULL), budget_(budget), script_(script),
-          log_(log)
+        : seed_(seed), rng_(seed), program_rng_(seed ^ 0x5eed5eedULL), budget_(budget),
+          script_(script), log_(log)
     {
     }
 
     outcome go()
     {
+        watchdog_ = std::make_unique<watchdog>(std::chrono::seconds(20));
+        watchdog_->beat(where());
         start_program();
         QEventLoop loop;
         loop_ = &loop;
         QObject context;
         context_ = &context;
-        QTimer::singleShot(0, &context, [this] { step(); });
+        QTimer::singleShot(0, &context, [this] {
+            rest_level_ = QThread::currentThread()->loopLevel();
+            step();
+        });
         loop.exec();
         context_ = nullptr;
         restarting_ = true;
         run_.reset();
         testing::settle();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        watchdog_.reset();
         return std::move(result_);
     }
 
@@ -341,6 +362,13 @@ class driver {
     {
         result_.failed = true;
         result_.violation = why;
+        if (QThread::currentThread()->loopLevel() > rest_level_) {
+            // Found while a modal window's loop runs, which only the program
+            // can leave: told now, and the process ends with a failure.
+            std::printf("FAULT: %s\n%s\n", qPrintable(why), where().c_str());
+            std::fflush(stdout);
+            std::_Exit(1);
+        }
         finish();
     }
 
@@ -355,6 +383,7 @@ class driver {
     {
         if (finished_)
             return;
+        watchdog_->beat();
         QTimer::singleShot(0, context_, [this] { step(); });
         if (restarting_)
             return;
@@ -396,7 +425,11 @@ class driver {
         if (out_of_actions) {
             if (!modal)
                 return finish();
-            // Answer what is still open, so that the run ends cleanly.
+            // Answer what is still open, so that the run ends cleanly; a
+            // modal window that keeps coming back is a fault.
+            if (++closes_at_end_ > 20)
+                return fail(QStringLiteral("a modal window '%1' is still open after 20 closes")
+                                .arg(modal->windowTitle()));
             act(action{action::kind::close, modal->objectName()});
             return;
         }
@@ -560,6 +593,7 @@ class driver {
             log_(a);
         result_.actions.push_back(a);
         ++result_.events;
+        watchdog_->beat(where());
 
         switch (a.what) {
         case action::kind::click:
@@ -751,76 +785,36 @@ class driver {
 
     QString check_idle()
     {
-        const auto& s = quiz_state;
         app& a = run_->the_app();
-        if (s.right_count < 0 || s.right_count > s.question_count)
-            return QStringLiteral("right_count %1 outside 0 to question_count %2")
-                .arg(s.right_count)
-                .arg(s.question_count);
-        if (s.question_count > s.questions_per_quiz + 1)
-            return QStringLiteral("question_count %1 past the quiz").arg(s.question_count);
         const bool ended = run_->ended();
-        if (ended == a.program.any_loaded())
-            return ended ? QStringLiteral("the program ended with a window loaded")
-                         : QStringLiteral("no window is loaded but the program goes on");
-        std::map<QString, int> live;
-        int shown = 0, total = 0;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            ++total;
-            if (window_names.contains(w->objectName()))
-                ++live[w->objectName()];
-            shown += w->isVisible();
-        }
-        for (const auto& [name, n] : live)
-            if (n > 1)
-                return QStringLiteral("%1 live windows named %2").arg(n).arg(name);
-        if (total > 40)
-            return QStringLiteral("%1 top-level widgets alive").arg(total);
-        if (!ended && shown == 0)
-            return QStringLiteral("the program is idle and shows no window");
+        if (const QString why = check_program_at_rest(a, ended); !why.isEmpty())
+            return why;
         if (ended)
             return {};
-        if (const QString why = oracle_on_idle(); !why.isEmpty())
-            return why;
-        const bool in_quiz = s.question_count >= 1 && s.question_count <= s.questions_per_quiz;
-        if (in_quiz) {
-            const int index = s.current_index;
-            if (index < 1 || index > bank_size || (index - s.quiz_number) % 4 != 0)
-                return QStringLiteral("current_index %1 is not a record of quiz %2")
-                    .arg(index)
-                    .arg(s.quiz_number);
-        }
-        if (!a.quest.is_loaded() || !a.quest.loaded_window()->isVisible() || !in_quiz)
-            return {};
-        const forms::form& quest = a.quest;
-        // The shown question is its bank record, choices in display order.
-        const question_record& bank = question_bank(s.current_index);
-        const question_record& shown_q = s.current_question;
-        if (shown_q.question_text != bank.question_text ||
-            control<QPlainTextEdit>(quest, QStringLiteral("Q1"))->toPlainText() !=
-                visible_text(bank.question_text))
-            return QStringLiteral("the shown question is not record %1").arg(s.current_index);
-        std::multiset<std::pair<QString, int>> from_bank, on_screen;
-        for (int i = 1; i <= 6; ++i) {
-            from_bank.insert({bank.choice_text(i), bank.choice_correct(i)});
-            on_screen.insert({shown_q.choice_text(i), shown_q.choice_correct(i)});
-        }
-        if (from_bank != on_screen)
-            return QStringLiteral("the choices of record %1 are not its own").arg(s.current_index);
-        if (!is_fill_in(shown_q.question_type)) {
-            for (int i = 2; i <= 6; ++i) {
-                auto* box = control<QPlainTextEdit>(quest, QStringLiteral("abox_%1").arg(i));
-                const bool want = !is_empty_text(shown_q.choice_text(i));
-                if (box->isHidden() == want ||
-                    (want && box->toPlainText() != visible_text(shown_q.choice_text(i))))
-                    return QStringLiteral("choice %1 of record %2 is not shown as it should be")
-                        .arg(i)
-                        .arg(s.current_index);
-            }
-        }
-        return {};
+        int shown = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            shown += w->isVisible();
+        if (shown == 0)
+            return QStringLiteral("the program is idle and shows no window");
+        return oracle_on_idle();
     }
 
+    // The seed and the last actions, for a run that stops answering.
+    std::string where() const
+    {
+        QString text = QStringLiteral("seed %1, %2 actions; the last ones:")
+                           .arg(seed_)
+                           .arg(result_.actions.size());
+        const std::size_t n = result_.actions.size();
+        for (std::size_t i = n > 12 ? n - 12 : 0; i < n; ++i)
+            text += QStringLiteral("\n  ") + result_.actions[i].describe();
+        return text.toStdString();
+    }
+
+    std::uint64_t seed_;
+    std::unique_ptr<watchdog> watchdog_;
+    int closes_at_end_ = 0;
+    int rest_level_ = 1;
     std::mt19937_64 rng_;
     std::mt19937_64 program_rng_;
     long budget_;

@@ -4,6 +4,7 @@
 // list of them, checking the program's invariants after every action.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -39,6 +40,17 @@ struct outcome {
     int deepest_question = 0; // the furthest question reached
 };
 
+// A field of an action line as it is written: as it is when it is a plain
+// word, otherwise in double quotes with \\, \", \n, \r, \t and \u{hex}
+// escapes; and a line split back into its fields (false when it is not well
+// formed).
+QString quoted_field(const QString& text, bool always = false);
+bool split_fields(const QString& line, QStringList& fields);
+
+// A fault found while one of the program's modal windows runs its loop is
+// printed ("FAULT: ...", with the seed and the last actions) and ends the
+// process with exit code 1 at once: only the program can leave that loop.
+//
 // Random actions: the seed decides the actions and the program's own random
 // draws. log, when set, is called with each action before it is performed.
 outcome run_random(std::uint64_t seed, long events,

@@ -5,7 +5,9 @@
 //                                     (default 5000); EXAMDECK_FUZZ_SEEDS and
 //                                     EXAMDECK_FUZZ_EVENTS override both, for long soaks;
 //                                     each seed in a child process; a failing seed is shrunk
-//                                     to the shortest list of actions that still fails
+//                                     to the shortest list of actions that still fails, for
+//                                     at most 30 s (--shrink-seconds S), so that a fault is
+//                                     told within a minute with the shortest list found
 //   event_fuzzer --seed S --events N --log FILE     one seed, in this process
 //   event_fuzzer --replay FILE --seed S             replays a list of actions
 //
@@ -15,6 +17,7 @@
 #include "fuzz_driver.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,6 +26,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 
 using namespace examdeck::fuzz;
 
@@ -99,22 +103,29 @@ seed_range parse_seeds(const QString& text)
     return {first, parts.size() > 1 ? parts[1].toULongLong() : first};
 }
 
-// Runs the child on a list; true when it fails.
-bool fails(const QString& self, std::uint64_t seed, const std::vector<action>& list,
-           const QString& file)
+// Runs the child on a list within the time left; true when it fails, empty
+// when the time ran out first.
+std::optional<bool> fails(const QString& self, std::uint64_t seed, const std::vector<action>& list,
+                          const QString& file, const QDeadlineTimer& deadline)
 {
     write_actions(file, list);
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(self, {"--replay", file, "--seed", QString::number(seed)});
-    p.waitForFinished(-1);
+    if (!p.waitForFinished(int(std::max<qint64>(1, deadline.remainingTime())))) {
+        p.kill();
+        p.waitForFinished(-1);
+        return std::nullopt;
+    }
     return p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0;
 }
 
-// Delta debugging: drop chunks of actions while the run still fails.
+// Delta debugging: drop chunks of actions while the run still fails, until
+// the deadline; the shortest failing list found by then.
 std::vector<action> shrink(const QString& self, std::uint64_t seed, std::vector<action> list,
-                           const QString& file)
+                           const QString& file, const QDeadlineTimer& deadline, bool& complete)
 {
+    complete = false;
     std::size_t chunk = list.size() / 2;
     while (chunk >= 1) {
         bool removed = false;
@@ -122,7 +133,10 @@ std::vector<action> shrink(const QString& self, std::uint64_t seed, std::vector<
             std::vector<action> shorter(list.begin(), list.begin() + start);
             shorter.insert(shorter.end(), list.begin() + std::min(list.size(), start + chunk),
                            list.end());
-            if (fails(self, seed, shorter, file)) {
+            const std::optional<bool> failed = fails(self, seed, shorter, file, deadline);
+            if (!failed)
+                return list;
+            if (*failed) {
                 list = shorter;
                 removed = true;
             } else {
@@ -132,6 +146,7 @@ std::vector<action> shrink(const QString& self, std::uint64_t seed, std::vector<
         if (!removed)
             chunk /= 2;
     }
+    complete = true;
     return list;
 }
 
@@ -149,11 +164,13 @@ int supervisor(int argc, char** argv)
     };
     const seed_range seeds = parse_seeds(setting("EXAMDECK_FUZZ_SEEDS", "--seeds", "1-10"));
     const long events = setting("EXAMDECK_FUZZ_EVENTS", "--events", "5000").toLong();
+    const int shrink_seconds = setting("EXAMDECK_FUZZ_SHRINK_SECONDS", "--shrink-seconds", "30").toInt();
     QTemporaryDir work;
     long total = 0;
     int faults = 0;
     QElapsedTimer clock;
     clock.start();
+    std::uint64_t seeds_run = seeds.last - seeds.first + 1;
     for (std::uint64_t seed = seeds.first; seed <= seeds.last; ++seed) {
         const QString log = work.filePath(QStringLiteral("seed-%1.log").arg(seed));
         QProcess p;
@@ -172,19 +189,28 @@ int supervisor(int argc, char** argv)
             continue;
         }
         ++faults;
-        std::printf("seed %llu FAILED after %zu actions:\n%s\nshrinking...\n",
+        std::printf("seed %llu FAILED after %zu actions:\n%s\nshrinking for at most %d s...\n",
                     static_cast<unsigned long long>(seed), performed.size(),
-                    qPrintable(output.right(3000)));
+                    qPrintable(output.right(3000)), shrink_seconds);
         std::fflush(stdout);
+        // Shrinking is bounded in time, so that a fault is told within a
+        // minute; the list is as short as it got by then.
+        bool complete = false;
         const std::vector<action> shortest =
-            shrink(self, seed, performed, work.filePath(QStringLiteral("try.log")));
-        std::printf("shortest sequence for seed %llu (%zu actions):\n",
+            shrink(self, seed, performed, work.filePath(QStringLiteral("try.log")),
+                   QDeadlineTimer(shrink_seconds * 1000), complete);
+        std::printf("%s sequence for seed %llu (%zu actions):\n",
+                    complete ? "shortest" : "shortest found in the time (not minimal)",
                     static_cast<unsigned long long>(seed), shortest.size());
         for (const action& a : shortest)
             std::printf("  %s\n", qPrintable(a.serialise()));
+        // One fault is enough to fail the run: it is told now, not after
+        // the remaining seeds.
+        seeds_run = seed - seeds.first + 1;
+        break;
     }
     std::printf("%ld events over %llu seeds in %.1f s, %d fault(s)\n", total,
-                static_cast<unsigned long long>(seeds.last - seeds.first + 1),
+                static_cast<unsigned long long>(seeds_run),
                 clock.elapsed() / 1000.0, faults);
     return faults == 0 ? 0 : 1;
 }

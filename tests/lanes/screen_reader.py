@@ -281,9 +281,17 @@ def take_the_quiz(ear, bank):
                                       "Exhibit text follows."))
     assert shown_window("Exhibit").getRoleName() == "frame"
     you.press("Escape")
+    # The diagram is told in words after the window's name: a fact from
+    # the description beside the picture, said once.
     you.move_to("shift+Tab", "Diagram #1 push button")
-    you.press("space", expect=("Diagram frame", "Close push button"))
-    assert shown_window("Diagram").getRoleName() == "frame"
+    fact = "Router A dials Router C at 5552000"
+    said = you.press("space", expect=("Diagram frame", "Close push button", fact))
+    said_once(said, fact)
+    joined = "\n".join(said)
+    assert joined.index("Diagram frame") < joined.index(fact), joined
+    diagram = shown_window("Diagram")
+    assert diagram.getRoleName() == "frame"
+    assert fact in children(diagram)["Diagram picture"].description
     you.press("Escape")
 
     # A right answer: exactly the correct choices.

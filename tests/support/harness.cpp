@@ -3,7 +3,7 @@
 #include "design.h"
 #include "desktop.h"
 #include "quiz_rules.h"
-#include "shell/centre_form.h"
+#include "desktop/centre_form.h"
 #include "toggle_button.h"
 #include "viewers/answer_form.h"
 

@@ -1,4 +1,4 @@
-#include "window_frame.h"
+#include "desktop/window_frame.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -17,7 +17,7 @@
 #include <xcb/xcb.h>
 #endif
 
-namespace examdeck::forms {
+namespace examdeck::desktop {
 
 #ifdef EXAMDECK_WITH_XCB
 namespace {
@@ -275,4 +275,4 @@ void when_framed_otherwise(QWidget* window, const window_frame& placed_on,
 #endif
 }
 
-} // namespace examdeck::forms
+} // namespace examdeck::desktop

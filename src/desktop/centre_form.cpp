@@ -1,7 +1,7 @@
-#include "shell/centre_form.h"
+#include "desktop/centre_form.h"
 
 #include "design.h"
-#include "window_frame.h"
+#include "desktop/window_frame.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -24,7 +24,7 @@ void centre_form(forms::form& window, float x_offset, float y_offset)
         return;
     // The outer size is the inner size and the frame of the window manager,
     // known even before the window first appears.
-    const forms::window_frame framed = forms::frame_of(w);
+    const desktop::window_frame framed = desktop::frame_of(w);
     const QMargins frame = framed.widths;
     const QSize inner = w->size();
     const QSize outer = inner.grownBy(frame);
@@ -42,7 +42,7 @@ void centre_form(forms::form& window, float x_offset, float y_offset)
     w->setGeometry(QRect(outer_corner + QPoint(frame.left(), frame.top()), inner));
     // A window manager that could not tell the frame in advance: once it
     // has framed the window, centre it again on the frame it drew.
-    forms::when_framed_otherwise(w, framed, [&window, x_offset, y_offset] {
+    desktop::when_framed_otherwise(w, framed, [&window, x_offset, y_offset] {
         centre_form(window, x_offset, y_offset);
     });
 }

@@ -1,4 +1,4 @@
-#include "window_system.h"
+#include "desktop/window_system.h"
 
 #include <QtGlobal>
 

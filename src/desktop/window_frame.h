@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace examdeck::forms {
+namespace examdeck::desktop {
 
 // The frame that the window manager draws (or will draw) around a top-level
 // window: left, top, right and bottom, and whether the window manager has
@@ -30,4 +30,4 @@ window_frame frame_of(QWidget* window);
 void when_framed_otherwise(QWidget* window, const window_frame& placed_on,
                            std::function<void()> again);
 
-} // namespace examdeck::forms
+} // namespace examdeck::desktop
