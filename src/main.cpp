@@ -7,8 +7,15 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
+    // Without a desktop Qt would abort with advice that does not help.
+    if (const QByteArray missing = examdeck::missing_desktop(); !missing.isEmpty()) {
+        std::fprintf(stderr, "examdeck: %s\n", missing.constData());
+        return 1;
+    }
     examdeck::choose_window_system();
     examdeck::qt_command_line command_line(argc, argv);
     QApplication application(command_line.argc(), command_line.argv());

@@ -51,7 +51,7 @@ class in_the_data_folder : public ::testing::Test {
     void SetUp() override { SKIP_UNLESS_ON_A_REAL_DESKTOP(); }
 
   private:
-    working_directory in_data_{QStringLiteral(EXAMDECK_DATA_DIR)};
+    working_directory in_data_{data_folder()};
 };
 
 using centring = in_the_data_folder;

@@ -236,6 +236,50 @@ TEST(window_system, wayland_desktops_go_through_their_x_server_when_it_answers)
     }
 }
 
+TEST(window_system, without_a_desktop_the_program_says_what_it_looked_for)
+{
+    struct row {
+        session_environment session;
+        bool x_answers;
+        bool compositor_answers;
+        const char* found; // after "found ", or null when a desktop answers
+    };
+    const row rows[] = {
+        {{"", "", "", ""}, false, false, "no DISPLAY and no WAYLAND_DISPLAY"},
+        {{"", "", "tty", ""}, true, true, "no DISPLAY and no WAYLAND_DISPLAY"},
+        {{"", "", "", ":5"}, false, false, "no X server at DISPLAY=:5 and no WAYLAND_DISPLAY"},
+        {{"", "wayland-1", "", ""}, false, false,
+         "no DISPLAY and no Wayland compositor at WAYLAND_DISPLAY=wayland-1"},
+        {{"", "wayland-1", "wayland", ":0"}, false, false,
+         "no X server at DISPLAY=:0 and no Wayland compositor at WAYLAND_DISPLAY=wayland-1"},
+        // Wayland's own default in a Wayland session that names no display.
+        {{"", "", "wayland", ""}, false, false, "no DISPLAY and no WAYLAND_DISPLAY"},
+        {{"", "", "wayland", ""}, false, true, nullptr},
+        // Either one answering is enough.
+        {{"", "", "", ":0"}, true, false, nullptr},
+        {{"", "wayland-0", "wayland", ":0"}, false, true, nullptr},
+        // A platform the user chose is Qt's to report on.
+        {{"offscreen", "", "", ""}, false, false, nullptr},
+        {{"xcb", "", "", ":5"}, false, false, nullptr},
+    };
+    for (const row& r : rows) {
+        const QByteArray said = missing_desktop(
+            r.session, [&](const QByteArray&) { return r.x_answers; },
+            [&](const QByteArray& display) {
+                EXPECT_FALSE(display.isEmpty());
+                return r.compositor_answers;
+            });
+        const QByteArray expected =
+            r.found ? "needs a graphical desktop session (X11 or Wayland); found " +
+                          QByteArray(r.found)
+                    : QByteArray();
+        EXPECT_EQ(said, expected) << r.session.chosen_platform.constData() << "|"
+                                  << r.session.wayland_display.constData() << "|"
+                                  << r.session.session_type.constData() << "|"
+                                  << r.session.x_display.constData();
+    }
+}
+
 TEST(window_system, an_x_server_is_reachable_when_its_socket_answers)
 {
     QTemporaryDir folder;
@@ -262,5 +306,14 @@ TEST(window_system, an_x_server_is_reachable_when_its_socket_answers)
                          row{":9", false}, row{"", false}, row{":x", false}, row{"7", false},
                          row{"otherhost:0", true}})
         EXPECT_EQ(x_server_reachable(r.display, dir), r.reachable) << r.display;
+    // A Wayland compositor, by its socket's name in the runtime folder or by
+    // its path.
+    const int compositor = listen_at(dir + "/wayland-7");
+    for (const row& r : {row{"wayland-7", true}, row{"wayland-8", false}, row{"", false},
+                         row{"X7", true}})
+        EXPECT_EQ(wayland_compositor_reachable(r.display, dir), r.reachable) << r.display;
+    EXPECT_TRUE(wayland_compositor_reachable(dir + "/wayland-7", ""));
+    EXPECT_FALSE(wayland_compositor_reachable("wayland-7", ""));
+    ::close(compositor);
     ::close(live);
 }

@@ -467,7 +467,7 @@ TEST_F(on_a_desktop, keys_typed_faster_than_windows_change_leave_a_window_on_the
 
 TEST_F(on_a_desktop, the_viewers_are_windows_of_their_own_that_the_quiz_window_can_cover)
 {
-    const working_directory in_data(QStringLiteral(EXAMDECK_DATA_DIR));
+    const working_directory in_data(data_folder());
     program_run run;
     run.start_quiz(program_run::options::quiet());
     question_record record = multiple_choice({{"Right", 1}, {"Wrong", 0}});

@@ -68,6 +68,50 @@ bool x_server_reachable(const QByteArray& display, const QByteArray& socket_fold
     return socket_answers(QByteArray(1, '\0') + path) || socket_answers(path);
 }
 
+bool wayland_compositor_reachable(const QByteArray& display, const QByteArray& runtime_folder)
+{
+    if (display.startsWith('/'))
+        return socket_answers(display);
+    if (display.isEmpty() || runtime_folder.isEmpty())
+        return false;
+    return socket_answers(runtime_folder + '/' + display);
+}
+
+QByteArray missing_desktop(const session_environment& session,
+                           const std::function<bool(const QByteArray&)>& x_server_answers,
+                           const std::function<bool(const QByteArray&)>& compositor_answers)
+{
+    if (!session.chosen_platform.isEmpty())
+        return {};
+    if (!session.x_display.isEmpty() && x_server_answers(session.x_display))
+        return {};
+    // In a Wayland session without WAYLAND_DISPLAY, Wayland's own default.
+    QByteArray wayland = session.wayland_display;
+    if (wayland.isEmpty() && session.session_type == "wayland")
+        wayland = QByteArrayLiteral("wayland-0");
+    if (!wayland.isEmpty() && compositor_answers(wayland))
+        return {};
+    const QByteArray x = session.x_display.isEmpty()
+                             ? QByteArrayLiteral("no DISPLAY")
+                             : "no X server at DISPLAY=" + session.x_display;
+    const QByteArray w = session.wayland_display.isEmpty()
+                             ? QByteArrayLiteral("no WAYLAND_DISPLAY")
+                             : "no Wayland compositor at WAYLAND_DISPLAY=" + session.wayland_display;
+    return "needs a graphical desktop session (X11 or Wayland); found " + x + " and " + w;
+}
+
+QByteArray missing_desktop()
+{
+    const session_environment session{qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"),
+                                      qgetenv("XDG_SESSION_TYPE"), qgetenv("DISPLAY")};
+    const QByteArray runtime_folder = qgetenv("XDG_RUNTIME_DIR");
+    return missing_desktop(
+        session, [](const QByteArray& display) { return x_server_reachable(display); },
+        [&](const QByteArray& display) {
+            return wayland_compositor_reachable(display, runtime_folder);
+        });
+}
+
 void choose_window_system()
 {
     const session_environment session{qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"),

@@ -35,6 +35,21 @@ QByteArray window_system_for(const session_environment& session,
 bool x_server_reachable(const QByteArray& display,
                         const QByteArray& socket_folder = "/tmp/.X11-unix");
 
+// Whether a Wayland compositor answers at display (WAYLAND_DISPLAY: a socket
+// name in runtime_folder, or an absolute path).
+bool wayland_compositor_reachable(const QByteArray& display, const QByteArray& runtime_folder);
+
+// What is missing for the program to show a window, as the one line the
+// program says before it ends, or empty when a desktop session answers (an
+// X server at DISPLAY or a Wayland compositor at WAYLAND_DISPLAY), or when
+// the user chose a platform (QT_QPA_PLATFORM), which Qt then reports on.
+QByteArray missing_desktop(const session_environment& session,
+                           const std::function<bool(const QByteArray&)>& x_server_answers,
+                           const std::function<bool(const QByteArray&)>& compositor_answers);
+
+// The same, read from the environment.
+QByteArray missing_desktop();
+
 // Reads the environment and sets QT_QPA_PLATFORM when the program should
 // ask for something else than Qt would. Call before the application object
 // exists.

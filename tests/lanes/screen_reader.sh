@@ -25,4 +25,6 @@ unset QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON SESSION_MANAGER DBUS_SES
 export EXAMDECK_LANE_WORK=$work EXAMDECK_BUILD_DIR_ABS=$build EXAMDECK_ROOT=$root
 
 # Everything that talks over D-Bus runs inside one private session bus.
-"$root/tests/lanes/with_desktop.sh" dbus-run-session -- /usr/bin/python3 "$root/tests/lanes/screen_reader.py"
+source "$root/tests/lanes/noise.sh"
+without_noise "$root/tests/lanes/with_desktop.sh" dbus-run-session -- /usr/bin/python3 \
+    "$root/tests/lanes/screen_reader.py"

@@ -222,6 +222,11 @@ QRect outer_rect(QWidget* window)
     return window->frameGeometry();
 }
 
+QString data_folder()
+{
+    return qEnvironmentVariable("EXAMDECK_DATA_DIR", QStringLiteral(EXAMDECK_DATA_DIR));
+}
+
 QPoint centred_corner(QSize outer)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

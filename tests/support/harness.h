@@ -117,4 +117,9 @@ QPoint centred_corner(QSize outer);
 // The number of live top-level widgets that belong to the program's windows.
 int live_windows_named(const QString& name);
 
+// The folder of the diagrams and exhibits: the source's own data/, or the
+// copy that EXAMDECK_DATA_DIR names in the environment (a lane that runs the
+// tests as another user hands that user a copy).
+QString data_folder();
+
 } // namespace examdeck::testing
