@@ -122,10 +122,16 @@ void expect_centred(const std::vector<placement>& seen,
 
 TEST_F(centring, every_centred_window_has_its_frame_where_the_design_puts_it)
 {
+    // A window manager that tells the frame it will draw before a window
+    // first appears: every window appears in its place at once. One that
+    // cannot (KWin) frames a window of a new kind only once it is shown:
+    // there the window settles in its place, and only a window of a kind
+    // framed before (the start window after the quiz) must appear there.
+    const bool told = window_manager_offers("_NET_REQUEST_FRAME_EXTENTS");
     std::vector<placement> seen;
     see_the_centred_windows(seen);
     ASSERT_FALSE(HasFatalFailure());
-    expect_centred(seen, [](const placement&) { return true; });
+    expect_centred(seen, [&](const placement& p) { return told || &p == &seen.back(); });
 }
 
 // A window manager that cannot be asked for the frame it will draw (KWin

@@ -156,6 +156,11 @@ class desktop_input {
         xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     }
 
+    // Under KWin, whose focus-stealing prevention may leave a window that
+    // the program opened without the keyboard: activates it as a click on
+    // its title bar would. Elsewhere the window manager has done so.
+    static void make_active(QWidget* window) { activate_through_kwin(window); }
+
   private:
     static bool activate_through_kwin(QWidget* window)
     {
@@ -372,7 +377,7 @@ class modal_watch : public QObject {
   private:
     void look()
     {
-        for (const QString title : {QStringLiteral("Test Complete!"), QStringLiteral("The Answer")})
+        for (const QString& title : {QStringLiteral("Test Complete!"), QStringLiteral("The Answer")})
             most_at_once[title] = std::max(most_at_once[title], visible_windows_titled(title));
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != current_) {
@@ -405,6 +410,11 @@ TEST_F(on_a_desktop, a_mnemonic_then_quit_test_before_its_click_lands_gives_one_
     run.start_quiz(chosen);
     QWidget* quiz = run.the_app().quest.loaded_window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(quiz));
+    desktop_input::make_active(quiz);
+    ASSERT_TRUE(wait_until([&] {
+        return x_property(QStringLiteral("_NET_ACTIVE_WINDOW")) ==
+               QList<quint32>{quint32(quiz->winId())};
+    })) << "the quiz window never had the keyboard";
     auto* quit = control<QPushButton>(run.the_app().quest, QStringLiteral("quitquiz"));
     const QPoint on_quit = quit->mapToGlobal(quit->rect().center());
 
@@ -447,6 +457,11 @@ TEST_F(on_a_desktop, keys_typed_faster_than_windows_change_leave_a_window_on_the
         program_run run;
         QWidget* start = run.the_app().Welcome.loaded_window();
         ASSERT_TRUE(QTest::qWaitForWindowActive(start));
+        desktop_input::make_active(start);
+        ASSERT_TRUE(wait_until([&] {
+            return x_property(QStringLiteral("_NET_ACTIVE_WINDOW")) ==
+                   QList<quint32>{quint32(start->winId())};
+        })) << "the start window never had the keyboard";
         run_tool(QStringLiteral("xdotool"),
                  {QStringLiteral("key"), QStringLiteral("--delay"), QString::number(delay_ms),
                   QStringLiteral("space"), QStringLiteral("space"), QStringLiteral("space")});

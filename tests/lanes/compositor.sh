@@ -4,8 +4,10 @@
 # virtual monitor) inside a private session bus, once for the whole lane:
 # GNOME's mutter (the default) or KDE's KWin.
 # - through its X server (XWayland): modal windows stay above the quiz window
-#   and keep the keyboard, the viewers are windows of their own (under KWin,
-#   but for the click on a title bar: see below), and centred windows have
+#   and keep the keyboard, the viewers are windows of their own that a click
+#   on the quiz window's title bar brings it in front of (KWin, which draws
+#   its title bars where no X input reaches, is asked through a KWin script
+#   to activate the window as such a click does), and centred windows have
 #   their frames where the design puts them, also when the window manager
 #   seems unable to tell a frame in advance;
 # - under mutter, natively on Wayland: the answer window's surface has the
@@ -139,20 +141,8 @@ run_tests() {
     echo "compositor ($compositor): $what failed" >&2
     failed=1
 }
-stacking_filter='*'
-if [ "$compositor" = kwin ]; then
-    # KWin draws its title bars itself, as a Wayland compositor: a click
-    # given through the X server's test extension (xdotool), the only input
-    # these tests have there, reaches X windows but never KWin's title bars
-    # (mutter's lane clicks through mutter's remote-desktop interface). The
-    # test that must raise the quiz window by a click on its title bar cannot
-    # pass here, and runs in the mutter lane and on the real desktop.
-    stacking_filter='-on_a_desktop.the_viewers_are_windows_of_their_own_that_the_quiz_window_can_cover'
-    echo "compositor (kwin): not run here, for want of a click on KWin's title bars:" \
-        "the_viewers_are_windows_of_their_own_that_the_quiz_window_can_cover"
-fi
 run_tests "stacking (test_window_stacking)" \
-    env QT_QPA_PLATFORM=xcb "$build/tests/test_window_stacking" --gtest_filter="$stacking_filter"
+    env QT_QPA_PLATFORM=xcb "$build/tests/test_window_stacking"
 run_tests "centring (test_desktop)" \
     env QT_QPA_PLATFORM=xcb "$build/tests/test_desktop" --gtest_filter='centring.*'
 # As under a window manager that cannot tell a frame in advance (KWin).

@@ -1,5 +1,7 @@
 #include "desktop.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QProcess>
@@ -132,6 +134,25 @@ void set_supported(xcb_connection_t* c, const std::vector<std::uint32_t>& atoms)
 }
 
 } // namespace
+
+bool window_manager_offers(const char* hint)
+{
+    xcb_connection_t* c = x_connection();
+    if (!c)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
+        nullptr);
+    bool offered = false;
+    if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        offered = std::find(atoms, atoms + xcb_get_property_value_length(reply) / 4,
+                            atom(c, hint)) != atoms + xcb_get_property_value_length(reply) / 4;
+    }
+    std::free(reply);
+    return offered;
+}
 
 hint_hidden::hint_hidden(const char* name)
 {

@@ -46,6 +46,10 @@ void press_keys(const QStringList& keys);
 // Types text on the X server's keyboard.
 void type_keys(const QString& text);
 
+// Whether the window manager lists the hint among those it offers
+// (_NET_SUPPORTED on the root window).
+bool window_manager_offers(const char* hint);
+
 // While it lives, the window manager seems not to offer one of its hints:
 // the hint is taken out of the root window's list of supported hints, and
 // put back at the end.
