@@ -29,7 +29,7 @@ int main(int argc, char** argv)
                          [] { QApplication::exit(0); });
         app.start();
         if (!app.program.has_ended())
-            status = QApplication::exec();
+            status = app.program.run();
     }
     // The windows closed last are deleted now that no handler runs.
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

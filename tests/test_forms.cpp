@@ -9,8 +9,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -322,6 +326,71 @@ TEST_F(window_model, a_procedure_runs_only_for_input_the_user_could_give)
     EXPECT_EQ(ran, 2);
     EXPECT_FALSE(a.is_loaded());
     b.close();
+}
+
+namespace {
+
+// A text box that notes whether it was deleted while one of its own mouse
+// handlers still ran.
+class watched_text_box : public QPlainTextEdit {
+  public:
+    using QPlainTextEdit::QPlainTextEdit;
+    bool* deleted_under_handler = nullptr;
+
+  protected:
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        QPointer<QObject> self(this);
+        bool* flag = deleted_under_handler;
+        QPlainTextEdit::mouseMoveEvent(event);
+        if (!self && flag)
+            *flag = true;
+    }
+};
+
+} // namespace
+
+TEST_F(window_model, a_window_closed_while_a_drag_from_its_text_box_runs_outlives_the_drag)
+{
+    // Dragging selected text runs the toolkit's own event loop inside the
+    // text box's mouse handler; the window is closed (its title bar's close
+    // box) while that loop runs. Its widgets must outlive the handler.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        GTEST_SKIP() << "Qt's offscreen platform runs no drag";
+    bool deleted_under_handler = false;
+    a.show();
+    auto* box = new watched_text_box(QStringLiteral("some text to drag away"), a.window());
+    box->deleted_under_handler = &deleted_under_handler;
+    box->setGeometry(0, 0, 200, 100);
+    box->show();
+    box->selectAll();
+    QWidget* viewport = box->viewport();
+    QTextCursor on_text(box->document());
+    on_text.setPosition(3);
+    const QPoint inside = box->cursorRect(on_text).center();
+    QObject context;
+    bool closed = false;
+    QTimer::singleShot(50, &context, [&] {
+        QCloseEvent close;
+        QApplication::sendEvent(a.loaded_window(), &close);
+        closed = true;
+        // Deleting later happens in this loop's next rounds.
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The user lets go: the drag ends.
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : viewport,
+                        Qt::Key_Escape);
+    });
+    QTest::mousePress(viewport, Qt::LeftButton, {}, inside);
+    const QPoint away = inside + QPoint(40, 40);
+    QMouseEvent move(QEvent::MouseMove, away, viewport->mapToGlobal(away), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, away);
+    EXPECT_TRUE(closed) << "no drag ran";
+    EXPECT_FALSE(deleted_under_handler);
+    EXPECT_FALSE(a.is_loaded());
 }
 
 TEST(centre_form, halves_in_single_precision_without_clamping)

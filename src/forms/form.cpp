@@ -193,7 +193,7 @@ void form::discard_widget()
         widget_ = nullptr;
         w->removeEventFilter(this);
         w->hide();
-        w->deleteLater();
+        owner_.bury(w);
     }
 }
 

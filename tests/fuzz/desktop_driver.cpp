@@ -238,6 +238,8 @@ class desktop_driver {
         run_.reset();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         run_ = std::make_unique<program_run>([this] { return program_rng_(); });
+        // The driver's loop is where the program waits for the user.
+        run_->the_app().program.set_rest_level(rest_level_);
         windowless_since_.reset();
         ++result_.runs;
     }
