@@ -156,10 +156,23 @@ class desktop_input {
         xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     }
 
+    // Waits until the window manager has given the window the keyboard.
     // Under KWin, whose focus-stealing prevention may leave a window that
-    // the program opened without the keyboard: activates it as a click on
-    // its title bar would. Elsewhere the window manager has done so.
-    static void make_active(QWidget* window) { activate_through_kwin(window); }
+    // the program opened without it, activates it first as a click on its
+    // title bar would; elsewhere the window manager has done so already.
+    static bool make_active(QWidget* window)
+    {
+        activate_through_kwin(window);
+        return is_active(window);
+    }
+    // Waits until the window is the window manager's active window.
+    static bool is_active(QWidget* window)
+    {
+        return wait_until([&] {
+            return x_property(QStringLiteral("_NET_ACTIVE_WINDOW")) ==
+                   QList<quint32>{quint32(window->winId())};
+        });
+    }
 
   private:
     static bool activate_through_kwin(QWidget* window)
@@ -309,10 +322,7 @@ TEST_F(on_a_desktop, a_modal_window_stays_above_the_quiz_window_and_keeps_the_ke
         on_first_modal check([&](QWidget* modal) {
             ASSERT_EQ(modal->windowTitle(), QLatin1String(r.modal));
             // The window manager gives a new modal window the keyboard.
-            ASSERT_TRUE(wait_until([&] {
-                return x_property(QStringLiteral("_NET_ACTIVE_WINDOW")) ==
-                       QList<quint32>{quint32(modal->winId())};
-            }));
+            ASSERT_TRUE(desktop_input::is_active(modal));
             // Declared to the window manager as belonging to the quiz window.
             EXPECT_EQ(x_property(QStringLiteral("WM_TRANSIENT_FOR"), modal->winId()),
                       QList<quint32>{quint32(quiz->winId())});
@@ -410,11 +420,7 @@ TEST_F(on_a_desktop, a_mnemonic_then_quit_test_before_its_click_lands_gives_one_
     run.start_quiz(chosen);
     QWidget* quiz = run.the_app().quest.loaded_window();
     ASSERT_TRUE(QTest::qWaitForWindowActive(quiz));
-    desktop_input::make_active(quiz);
-    ASSERT_TRUE(wait_until([&] {
-        return x_property(QStringLiteral("_NET_ACTIVE_WINDOW")) ==
-               QList<quint32>{quint32(quiz->winId())};
-    })) << "the quiz window never had the keyboard";
+    ASSERT_TRUE(desktop_input::make_active(quiz)) << "the quiz window never had the keyboard";
     auto* quit = control<QPushButton>(run.the_app().quest, QStringLiteral("quitquiz"));
     const QPoint on_quit = quit->mapToGlobal(quit->rect().center());
 
@@ -457,11 +463,7 @@ TEST_F(on_a_desktop, keys_typed_faster_than_windows_change_leave_a_window_on_the
         program_run run;
         QWidget* start = run.the_app().Welcome.loaded_window();
         ASSERT_TRUE(QTest::qWaitForWindowActive(start));
-        desktop_input::make_active(start);
-        ASSERT_TRUE(wait_until([&] {
-            return x_property(QStringLiteral("_NET_ACTIVE_WINDOW")) ==
-                   QList<quint32>{quint32(start->winId())};
-        })) << "the start window never had the keyboard";
+        ASSERT_TRUE(desktop_input::make_active(start)) << "the start window never had the keyboard";
         run_tool(QStringLiteral("xdotool"),
                  {QStringLiteral("key"), QStringLiteral("--delay"), QString::number(delay_ms),
                   QStringLiteral("space"), QStringLiteral("space"), QStringLiteral("space")});
@@ -473,10 +475,7 @@ TEST_F(on_a_desktop, keys_typed_faster_than_windows_change_leave_a_window_on_the
         EXPECT_TRUE(wait_until([&] {
             return x_property(QStringLiteral("_NET_CLIENT_LIST")).contains(quint32(setup->winId()));
         })) << "the setup window is shown to the program but not on the screen";
-        EXPECT_TRUE(wait_until([&] {
-            return x_property(QStringLiteral("_NET_ACTIVE_WINDOW")) ==
-                   QList<quint32>{quint32(setup->winId())};
-        }));
+        EXPECT_TRUE(desktop_input::is_active(setup));
     }
 }
 
@@ -518,10 +517,7 @@ TEST_F(on_a_desktop, the_viewers_are_windows_of_their_own_that_the_quiz_window_c
         return stacking_place(quiz->winId()) > stacking_place(diagram->winId()) &&
                stacking_place(quiz->winId()) > stacking_place(exhibit->winId());
     })) << "the quiz window stays under a viewer after a click on its title bar";
-    EXPECT_TRUE(wait_until([&] {
-        return x_property(QStringLiteral("_NET_ACTIVE_WINDOW")) ==
-               QList<quint32>{quint32(quiz->winId())};
-    }));
+    EXPECT_TRUE(desktop_input::is_active(quiz));
     // Both viewers are still open behind it.
     EXPECT_TRUE(diagram->isVisible() && exhibit->isVisible());
 }

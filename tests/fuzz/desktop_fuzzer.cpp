@@ -17,6 +17,7 @@
 // is no X server with a window manager.
 
 #include "desktop_driver.h"
+#include "seed_runs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -91,30 +92,13 @@ int child(int argc, char** argv)
     return 0;
 }
 
-struct seed_range {
-    std::uint64_t first, last;
-};
-
-seed_range parse_seeds(const QString& text)
-{
-    const QStringList parts = text.split(u'-');
-    const std::uint64_t first = parts.value(0).toULongLong();
-    return {first, parts.size() > 1 ? parts[1].toULongLong() : first};
-}
-
 int supervisor(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    const QString self = QCoreApplication::applicationFilePath();
     const QStringList args = application.arguments();
-    auto setting = [&](const char* env, const char* arg, const char* fallback) {
-        if (!qEnvironmentVariableIsEmpty(env))
-            return qEnvironmentVariable(env);
-        const qsizetype i = args.indexOf(QString::fromLatin1(arg));
-        return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString::fromLatin1(fallback);
-    };
-    const seed_range seeds = parse_seeds(setting("EXAMDECK_FUZZ_SEEDS", "--seeds", "1-2"));
-    const long events = setting("EXAMDECK_FUZZ_EVENTS", "--events", "1500").toLong();
+    const seed_range seeds =
+        parse_seeds(fuzz_setting(args, "EXAMDECK_FUZZ_SEEDS", "--seeds", "1-2"));
+    const long events = fuzz_setting(args, "EXAMDECK_FUZZ_EVENTS", "--events", "1500").toLong();
     QTemporaryDir work;
     long total = 0;
     int faults = 0;
@@ -122,17 +106,13 @@ int supervisor(int argc, char** argv)
     clock.start();
     for (std::uint64_t seed = seeds.first; seed <= seeds.last; ++seed) {
         const QString log = work.filePath(QStringLiteral("seed-%1.log").arg(seed));
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(self, {"--seed", QString::number(seed), "--events", QString::number(events),
-                       "--log", log});
-        p.waitForFinished(-1);
-        const QString output = QString::fromLocal8Bit(p.readAll()).trimmed();
-        if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == skipped_exit) {
+        const seed_run run = run_seed(seed, events, log);
+        const QString& output = run.output;
+        if (!run.crashed && run.exit_code == skipped_exit) {
             std::printf("%s\n", qPrintable(output));
             return skipped_exit;
         }
-        const bool ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        const bool ok = run.ok();
         const std::vector<desktop_action> performed = read_actions(log);
         total += static_cast<long>(performed.size());
         if (ok) {
@@ -149,9 +129,8 @@ int supervisor(int argc, char** argv)
         QFile::copy(log, kept);
         std::printf("seed %llu FAILED after %zu actions (%s):\n%s\n",
                     static_cast<unsigned long long>(seed), performed.size(),
-                    p.exitStatus() == QProcess::CrashExit
-                        ? "the program crashed"
-                        : qPrintable(QStringLiteral("exit code %1").arg(p.exitCode())),
+                    run.crashed ? "the program crashed"
+                                : qPrintable(QStringLiteral("exit code %1").arg(run.exit_code)),
                     qPrintable(output.right(6000)));
         const std::size_t from = performed.size() > 40 ? performed.size() - 40 : 0;
         std::printf("the last %zu actions (all of them in %s; replay with --replay that file "

@@ -15,6 +15,7 @@
 // EXAMDECK_FUZZ_NO_DATA set it runs where there are none.
 
 #include "fuzz_driver.h"
+#include "seed_runs.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -92,16 +93,6 @@ int child(int argc, char** argv)
     return 0;
 }
 
-struct seed_range {
-    std::uint64_t first, last;
-};
-
-seed_range parse_seeds(const QString& text)
-{
-    const QStringList parts = text.split(u'-');
-    const std::uint64_t first = parts.value(0).toULongLong();
-    return {first, parts.size() > 1 ? parts[1].toULongLong() : first};
-}
 
 // Runs the child on a list within the time left; true when it fails, empty
 // when the time ran out first.
@@ -154,17 +145,12 @@ int supervisor(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
-    // The environment (for long soaks) over the command line over the defaults.
     const QStringList args = application.arguments();
-    auto setting = [&](const char* env, const char* arg, const char* fallback) {
-        if (!qEnvironmentVariableIsEmpty(env))
-            return qEnvironmentVariable(env);
-        const qsizetype i = args.indexOf(QString::fromLatin1(arg));
-        return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString::fromLatin1(fallback);
-    };
-    const seed_range seeds = parse_seeds(setting("EXAMDECK_FUZZ_SEEDS", "--seeds", "1-10"));
-    const long events = setting("EXAMDECK_FUZZ_EVENTS", "--events", "5000").toLong();
-    const int shrink_seconds = setting("EXAMDECK_FUZZ_SHRINK_SECONDS", "--shrink-seconds", "30").toInt();
+    const seed_range seeds =
+        parse_seeds(fuzz_setting(args, "EXAMDECK_FUZZ_SEEDS", "--seeds", "1-10"));
+    const long events = fuzz_setting(args, "EXAMDECK_FUZZ_EVENTS", "--events", "5000").toLong();
+    const int shrink_seconds =
+        fuzz_setting(args, "EXAMDECK_FUZZ_SHRINK_SECONDS", "--shrink-seconds", "30").toInt();
     QTemporaryDir work;
     long total = 0;
     int faults = 0;
@@ -173,13 +159,9 @@ int supervisor(int argc, char** argv)
     std::uint64_t seeds_run = seeds.last - seeds.first + 1;
     for (std::uint64_t seed = seeds.first; seed <= seeds.last; ++seed) {
         const QString log = work.filePath(QStringLiteral("seed-%1.log").arg(seed));
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(self, {"--seed", QString::number(seed), "--events", QString::number(events),
-                       "--log", log});
-        p.waitForFinished(-1);
-        const QString output = QString::fromLocal8Bit(p.readAll()).trimmed();
-        const bool ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        const seed_run run = run_seed(seed, events, log);
+        const QString& output = run.output;
+        const bool ok = run.ok();
         const std::vector<action> performed = read_actions(log);
         total += static_cast<long>(performed.size());
         if (ok) {

@@ -135,23 +135,33 @@ void set_supported(xcb_connection_t* c, const std::vector<std::uint32_t>& atoms)
 
 } // namespace
 
+namespace {
+
+// The hints that the window manager lists as offered on the root window.
+std::vector<std::uint32_t> supported_hints(xcb_connection_t* c)
+{
+    std::vector<std::uint32_t> hints;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
+        nullptr);
+    if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        hints.assign(atoms, atoms + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return hints;
+}
+
+} // namespace
+
 bool window_manager_offers(const char* hint)
 {
     xcb_connection_t* c = x_connection();
     if (!c)
         return false;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    auto* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
-        nullptr);
-    bool offered = false;
-    if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        offered = std::find(atoms, atoms + xcb_get_property_value_length(reply) / 4,
-                            atom(c, hint)) != atoms + xcb_get_property_value_length(reply) / 4;
-    }
-    std::free(reply);
-    return offered;
+    const std::vector<std::uint32_t> hints = supported_hints(c);
+    return std::find(hints.begin(), hints.end(), atom(c, hint)) != hints.end();
 }
 
 hint_hidden::hint_hidden(const char* name)
@@ -159,15 +169,7 @@ hint_hidden::hint_hidden(const char* name)
     xcb_connection_t* c = x_connection();
     if (!c)
         return;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    auto* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
-        nullptr);
-    if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        supported_.assign(atoms, atoms + xcb_get_property_value_length(reply) / 4);
-    }
-    std::free(reply);
+    supported_ = supported_hints(c);
     std::vector<std::uint32_t> without = supported_;
     std::erase(without, atom(c, name));
     if (!supported_.empty())
