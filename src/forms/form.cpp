@@ -26,10 +26,6 @@ void make_secondary(QWidget* window)
     window->setWindowFlags(Qt::Dialog | hints);
 }
 
-} // namespace
-
-namespace {
-
 // The windows whose modal loops are running, the innermost last.
 std::vector<QPointer<QWidget>>& modal_loops()
 {

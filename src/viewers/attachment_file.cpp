@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,39 +39,63 @@ bool find_attachment(const QString& name)
     return false;
 }
 
-std::optional<QByteArray> read_attachment(const QString& name)
+namespace {
+
+// The whole of an ordinary file, at most limit bytes (any size when limit is
+// negative), or nothing, with one line on standard error that says why: a
+// file that can't be opened or read, that is not an ordinary file or that is
+// larger than limit. A file that is not there at all is said only when
+// missing_is_told.
+std::optional<QByteArray> read_ordinary_file(const QString& name, qsizetype limit,
+                                             bool missing_is_told)
 {
     if (name.isEmpty())
         return std::nullopt;
     const int fd =
         ::open(QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        report_unusable(name, QString::fromLocal8Bit(std::strerror(errno)));
+        if (missing_is_told || (errno != ENOENT && errno != ENOTDIR))
+            report_unusable(name, QString::fromLocal8Bit(std::strerror(errno)));
         return std::nullopt;
     }
+    QString problem;
+    QByteArray bytes;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        report_unusable(name, QStringLiteral("not an ordinary file"));
-        ::close(fd);
-        return std::nullopt;
-    }
-    QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(info.st_size));
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            bytes.append(buffer, n);
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            report_unusable(name, QString::fromLocal8Bit(std::strerror(errno)));
-            ::close(fd);
-            return std::nullopt;
+        problem = QStringLiteral("not an ordinary file");
+    } else {
+        bytes.reserve(static_cast<qsizetype>(info.st_size));
+        // A file that grows while it is read is still found too large.
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n > 0) {
+                bytes.append(buffer, n);
+                if (limit >= 0 && bytes.size() > limit) {
+                    problem = QStringLiteral("larger than %1 bytes").arg(limit);
+                    break;
+                }
+            } else if (n == 0) {
+                break;
+            } else if (errno != EINTR) {
+                problem = QString::fromLocal8Bit(std::strerror(errno));
+                break;
+            }
         }
     }
     ::close(fd);
+    if (!problem.isEmpty()) {
+        report_unusable(name, problem);
+        return std::nullopt;
+    }
     return bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> read_attachment(const QString& name)
+{
+    return read_ordinary_file(name, -1, true);
 }
 
 namespace {
@@ -82,14 +107,25 @@ constexpr char16_t cp1252_high[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString decode(QByteArrayView bytes)
+// The bytes as UTF-8 (a BOM passed over), or nothing when they are not.
+std::optional<QString> strict_utf8(QByteArrayView bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QString decode(QByteArrayView bytes)
+{
+    if (std::optional<QString> text = strict_utf8(bytes))
+        return *std::move(text);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    QString text;
     text.resize(bytes.size());
     QChar* out = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -134,12 +170,10 @@ QString description_text(QByteArrayView bytes)
 {
     if (bytes.size() > description_limit)
         return {};
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    if (utf8.hasError())
+    const std::optional<QString> decoded = strict_utf8(bytes);
+    if (!decoded)
         return {};
+    const QString& text = *decoded;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         const bool line_or_tab = u == u'\t' || u == u'\r' || u == u'\n';
@@ -160,48 +194,11 @@ QString picture_description(const QString& picture)
     if (picture.isEmpty())
         return {};
     const QString name = picture + QLatin1String(description_suffix);
-    const int fd =
-        ::open(QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        if (errno != ENOENT && errno != ENOTDIR)
-            report_unusable(name, QString::fromLocal8Bit(std::strerror(errno)));
+    const std::optional<QByteArray> bytes = read_ordinary_file(name, description_limit, false);
+    if (!bytes)
         return {};
-    }
-    const QString too_large = QStringLiteral("larger than %1 bytes").arg(description_limit);
-    QString problem;
-    QByteArray bytes;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        problem = QStringLiteral("not an ordinary file");
-    } else if (info.st_size > description_limit) {
-        problem = too_large;
-    } else {
-        // One byte more than the limit is asked for, so that a file that
-        // grew after it was looked at is still found too large.
-        bytes.resize(description_limit + 1);
-        qsizetype got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-            if (n > 0) {
-                got += n;
-            } else if (n == 0) {
-                break;
-            } else if (errno != EINTR) {
-                problem = QString::fromLocal8Bit(std::strerror(errno));
-                break;
-            }
-        }
-        bytes.truncate(got);
-        if (problem.isEmpty() && got > description_limit)
-            problem = too_large;
-    }
-    ::close(fd);
-    if (!problem.isEmpty()) {
-        report_unusable(name, problem);
-        return {};
-    }
-    const QString text = description_text(bytes);
-    if (text.isEmpty() && !QByteArrayView(bytes).trimmed().isEmpty())
+    const QString text = description_text(*bytes);
+    if (text.isEmpty() && !QByteArrayView(*bytes).trimmed().isEmpty())
         report_unusable(name, QStringLiteral("not plain UTF-8 text"));
     return text;
 }

@@ -1,5 +1,7 @@
 #include "desktop_driver.h"
 
+#include "seed_runs.h"
+
 #include "fuzz_driver.h"
 #include "harness.h"
 #include "invariants.h"
@@ -719,13 +721,8 @@ class desktop_driver {
     // The seed and the last actions, for a run that stops answering.
     std::string where() const
     {
-        QString text = QStringLiteral("seed %1, %2 actions; the last ones:")
-                           .arg(seed_)
-                           .arg(result_.actions.size());
-        const std::size_t n = result_.actions.size();
-        for (std::size_t i = n > 20 ? n - 20 : 0; i < n; ++i)
-            text += QStringLiteral("\n  ") + result_.actions[i].serialise();
-        return text.toStdString();
+        return last_actions(seed_, result_.actions, 20,
+                            [](const desktop_action& a) { return a.serialise(); });
     }
 
     std::uint64_t seed_;

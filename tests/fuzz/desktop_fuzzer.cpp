@@ -34,20 +34,6 @@ namespace {
 
 constexpr int skipped_exit = 77;
 
-std::vector<desktop_action> read_actions(const QString& path)
-{
-    std::vector<desktop_action> list;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return list;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        desktop_action a;
-        if (desktop_action::parse(QString::fromUtf8(line), a))
-            list.push_back(a);
-    }
-    return list;
-}
-
 int child(int argc, char** argv)
 {
     if (qgetenv("QT_QPA_PLATFORM") != "xcb" || qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -62,15 +48,12 @@ int child(int argc, char** argv)
         return skipped_exit;
     }
     const QStringList args = application.arguments();
-    auto value = [&](const char* name) {
-        const qsizetype i = args.indexOf(QString::fromLatin1(name));
-        return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
-    };
+    auto value = [&](const char* name) { return argument(args, name); };
     const std::uint64_t seed = value("--seed").toULongLong();
     QDir::setCurrent(QStringLiteral(EXAMDECK_DATA_DIR));
     desktop_outcome result;
     if (!value("--replay").isEmpty()) {
-        result = desktop_replay(seed, read_actions(value("--replay")));
+        result = desktop_replay(seed, read_actions<desktop_action>(value("--replay")));
     } else {
         QFile log(value("--log"));
         if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
@@ -113,7 +96,7 @@ int supervisor(int argc, char** argv)
             return skipped_exit;
         }
         const bool ok = run.ok();
-        const std::vector<desktop_action> performed = read_actions(log);
+        const std::vector<desktop_action> performed = read_actions<desktop_action>(log);
         total += static_cast<long>(performed.size());
         if (ok) {
             std::printf("seed %llu: %s\n", static_cast<unsigned long long>(seed),
@@ -151,10 +134,5 @@ int supervisor(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    for (int i = 1; i < argc; ++i)
-        if (QByteArray(argv[i]) == "--seed" || QByteArray(argv[i]) == "--replay")
-            return child(argc, argv);
-    return supervisor(argc, argv);
+    return fuzzer_main(argc, argv, "xcb", child, supervisor);
 }

@@ -1,5 +1,7 @@
 #include "fuzz_driver.h"
 
+#include "seed_runs.h"
+
 #include "harness.h"
 #include "invariants.h"
 #include "watchdog.h"
@@ -804,13 +806,8 @@ class driver {
     // The seed and the last actions, for a run that stops answering.
     std::string where() const
     {
-        QString text = QStringLiteral("seed %1, %2 actions; the last ones:")
-                           .arg(seed_)
-                           .arg(result_.actions.size());
-        const std::size_t n = result_.actions.size();
-        for (std::size_t i = n > 12 ? n - 12 : 0; i < n; ++i)
-            text += QStringLiteral("\n  ") + result_.actions[i].describe();
-        return text.toStdString();
+        return last_actions(seed_, result_.actions, 12,
+                            [](const action& a) { return a.describe(); });
     }
 
     std::uint64_t seed_;

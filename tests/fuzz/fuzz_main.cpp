@@ -33,20 +33,6 @@ using namespace examdeck::fuzz;
 
 namespace {
 
-std::vector<action> read_actions(const QString& path)
-{
-    std::vector<action> list;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return list;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        action a;
-        if (action::parse(QString::fromUtf8(line), a))
-            list.push_back(a);
-    }
-    return list;
-}
-
 void write_actions(const QString& path, const std::vector<action>& list)
 {
     QFile f(path);
@@ -61,10 +47,7 @@ int child(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QStringList args = application.arguments();
-    auto value = [&](const char* name) {
-        const qsizetype i = args.indexOf(QString::fromLatin1(name));
-        return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
-    };
+    auto value = [&](const char* name) { return argument(args, name); };
     const std::uint64_t seed = value("--seed").toULongLong();
     // The program looks its diagrams and exhibits up in its working folder;
     // EXAMDECK_FUZZ_NO_DATA runs it where there are none.
@@ -74,7 +57,7 @@ int child(int argc, char** argv)
         QDir::setCurrent(QDir::tempPath());
     outcome result;
     if (!value("--replay").isEmpty()) {
-        result = replay(seed, read_actions(value("--replay")));
+        result = replay(seed, read_actions<action>(value("--replay")));
     } else {
         QFile log(value("--log"));
         if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
@@ -162,7 +145,7 @@ int supervisor(int argc, char** argv)
         const seed_run run = run_seed(seed, events, log);
         const QString& output = run.output;
         const bool ok = run.ok();
-        const std::vector<action> performed = read_actions(log);
+        const std::vector<action> performed = read_actions<action>(log);
         total += static_cast<long>(performed.size());
         if (ok) {
             std::printf("seed %llu: %s\n", static_cast<unsigned long long>(seed),
@@ -201,10 +184,5 @@ int supervisor(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (int i = 1; i < argc; ++i)
-        if (QByteArray(argv[i]) == "--seed" || QByteArray(argv[i]) == "--replay")
-            return child(argc, argv);
-    return supervisor(argc, argv);
+    return fuzzer_main(argc, argv, "offscreen", child, supervisor);
 }
