@@ -34,6 +34,7 @@
 
 #include <cstdio>
 #include <map>
+#include <utility>
 
 using namespace examdeck;
 using namespace examdeck::testing;
@@ -123,6 +124,8 @@ class desktop_input {
             return;
         click(at, then_rest_at);
     }
+    // Whether click_title_bar clicks at the point it is given.
+    static bool title_bars_take_clicks() { return !kwin_runs(); }
 
     // A press and release of the left button at a point of the screen; when
     // it returns, the window manager has handled it.
@@ -175,12 +178,21 @@ class desktop_input {
     }
 
   private:
-    static bool activate_through_kwin(QWidget* window)
+    static bool kwin_runs()
     {
         QDBusConnection bus = QDBusConnection::sessionBus();
-        const QString service = QStringLiteral("org.kde.KWin");
-        if (!bus.isConnected() || !bus.interface()->isServiceRegistered(service))
+        return bus.isConnected() &&
+               bus.interface()->isServiceRegistered(QStringLiteral("org.kde.KWin"));
+    }
+    static bool activate_through_kwin(QWidget* window)
+    {
+        if (!kwin_runs())
             return false;
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        const QString service = QStringLiteral("org.kde.KWin");
+        // As a user's click comes after what the window manager was asked
+        // to do before it.
+        wait_for_window_manager();
         QTemporaryFile script(QDir::tempPath() + QStringLiteral("/activate-XXXXXX.js"));
         if (!script.open())
             return false;
@@ -196,11 +208,30 @@ class desktop_input {
         const QString name = QFileInfo(script.fileName()).baseName();
         const QDBusReply<int> id =
             scripting.call(QStringLiteral("loadScript"), script.fileName(), name);
-        if (!id.isValid() || id.value() < 0)
-            return false;
-        // Runs the scripts loaded and not yet running: this one.
-        scripting.call(QStringLiteral("start"));
-        scripting.call(QStringLiteral("unloadScript"), name);
+        if (!id.isValid() || id.value() < 0) {
+            ADD_FAILURE() << "KWin did not load the script: " << qPrintable(id.error().message());
+            return true;
+        }
+        // KWin reads a script in the background and runs it later; asked
+        // through the script's own object, it answers once the script has
+        // run. (Asked to start all scripts, it answers at once, and a script
+        // unloaded then may never run.)
+        // Its object is /N in KWin 5, /Scripting/ScriptN in later ones.
+        QDBusMessage ran;
+        for (const QString& path : {QStringLiteral("/%1"), QStringLiteral("/Scripting/Script%1")}) {
+            QDBusInterface loaded(service, path.arg(id.value()),
+                                  QStringLiteral("org.kde.kwin.Script"), bus);
+            ran = loaded.call(QStringLiteral("run"));
+            if (ran.type() == QDBusMessage::ReplyMessage) {
+                loaded.call(QStringLiteral("stop"));
+                break;
+            }
+        }
+        if (ran.type() != QDBusMessage::ReplyMessage)
+            ADD_FAILURE() << "KWin did not run the script: " << qPrintable(ran.errorMessage());
+        // What KWin did for it reaches the X server before its answer to a
+        // request sent now.
+        wait_for_window_manager();
         return true;
     }
 
@@ -291,6 +322,19 @@ int stacking_place(WId window)
     return x_property(QStringLiteral("_NET_CLIENT_LIST_STACKING")).indexOf(quint32(window));
 }
 
+// Waits until the window is framed and stays where it is (the window manager
+// has placed it and the program has centred it), and returns its frame.
+QRect steady_frame(QWidget* window)
+{
+    QRect seen = wait_until_framed(window);
+    wait_until([&] {
+        QTest::qWait(250);
+        const QRect now = outer_frame(window);
+        return std::exchange(seen, now) == now && !now.isEmpty();
+    });
+    return seen;
+}
+
 class on_a_desktop : public ::testing::Test {
   protected:
     void SetUp() override
@@ -329,8 +373,8 @@ TEST_F(on_a_desktop, a_modal_window_stays_above_the_quiz_window_and_keeps_the_ke
             // The middle of the quiz window's title bar, above the modal
             // window that covers the rest of the quiz window; the frames as
             // the window manager drew them.
-            const QRect outer = outer_frame(quiz);
-            const QRect modal_outer = outer_frame(modal);
+            const QRect outer = steady_frame(quiz);
+            const QRect modal_outer = steady_frame(modal);
             const int bar_bottom = std::min(inner_area(quiz).top(), modal_outer.top());
             ASSERT_GT(bar_bottom, outer.top() + 2) << "no title bar in sight";
             const QPoint title_bar(outer.center().x(), (outer.top() + bar_bottom) / 2);
@@ -496,20 +540,33 @@ TEST_F(on_a_desktop, the_viewers_are_windows_of_their_own_that_the_quiz_window_c
     QWidget* exhibit = run.the_app().Exhibit.loaded_window();
     ASSERT_TRUE(diagram && exhibit);
     for (QWidget* viewer : {diagram, exhibit}) {
-        ASSERT_FALSE(wait_until_framed(viewer).isEmpty());
+        ASSERT_FALSE(steady_frame(viewer).isEmpty());
         EXPECT_TRUE(x_property(QStringLiteral("WM_TRANSIENT_FOR"), viewer->winId()).isEmpty())
             << qPrintable(viewer->objectName()) << " is declared to belong to another window";
     }
+    // The viewer opened last has the keyboard; the window manager has
+    // handled the program's asking for it (sent once the viewer is mapped),
+    // so that nothing of the opening comes after the click below.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(exhibit));
+    ASSERT_TRUE(desktop_input::is_active(exhibit));
     EXPECT_GT(stacking_place(exhibit->winId()), stacking_place(quiz->winId()));
 
-    // A point of the quiz window's title bar that neither viewer covers.
-    const QRect outer = outer_frame(quiz);
+    // A point of the quiz window's title bar that neither viewer covers, nor
+    // the border around a viewer's frame where some window managers (mutter)
+    // take a press as the start of a resize.
+    const QRect outer = steady_frame(quiz);
     const int bar_y = (outer.top() + inner_area(quiz).top()) / 2;
+    const auto near = [](QWidget* viewer) {
+        constexpr int resize_border = 24;
+        return outer_frame(viewer).adjusted(-resize_border, -resize_border, resize_border,
+                                            resize_border);
+    };
     QPoint title_bar;
     for (int x = outer.left() + 40; x < outer.right() - 120 && title_bar.isNull(); x += 10)
-        if (!outer_frame(diagram).contains(x, bar_y) && !outer_frame(exhibit).contains(x, bar_y))
+        if (!near(diagram).contains(x, bar_y) && !near(exhibit).contains(x, bar_y))
             title_bar = QPoint(x, bar_y);
-    ASSERT_FALSE(title_bar.isNull()) << "the viewers cover the quiz window's whole title bar";
+    if (desktop_input::title_bars_take_clicks())
+        ASSERT_FALSE(title_bar.isNull()) << "the viewers cover the quiz window's whole title bar";
     desktop_input input;
     input.click_title_bar(quiz, title_bar, quiz->mapToGlobal(QPoint(2, 2)));
 

@@ -14,6 +14,9 @@
 #   quiz window as its parent; and the program itself goes through XWayland
 #   when the X server answers and natively on Wayland when there is none.
 #   tests/lanes/compositor.sh [BUILD_DIR] [mutter|kwin]
+# GTEST_REPEAT=N runs every test N times in the one session, and GTEST_FILTER
+# picks tests of test_window_stacking: a test that fails once in a while
+# under a loaded machine is caught here by repeating it.
 #
 # Compositors refuse to run as root. The lane works on a private copy of what
 # it runs (the test programs, the program, the source's tests/ and data/) in
@@ -72,6 +75,7 @@ if [ "${1:-}" != --inside-session ]; then
     status=0
     "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/run" XDG_RUNTIME_DIR="$work/run" \
         GSETTINGS_BACKEND=memory LANG=C.UTF-8 EXAMDECK_SCREENSHOT="${EXAMDECK_SCREENSHOT:-}" \
+        GTEST_FILTER="${GTEST_FILTER:-*}" GTEST_REPEAT="${GTEST_REPEAT:-1}" \
         EXAMDECK_DATA_DIR="$work/source/data" \
         dbus-run-session -- "$work/source/tests/lanes/compositor.sh" --inside-session \
         "$compositor" "$work" || status=$?
