@@ -565,8 +565,9 @@ TEST_F(on_a_desktop, the_viewers_are_windows_of_their_own_that_the_quiz_window_c
     for (int x = outer.left() + 40; x < outer.right() - 120 && title_bar.isNull(); x += 10)
         if (!near(diagram).contains(x, bar_y) && !near(exhibit).contains(x, bar_y))
             title_bar = QPoint(x, bar_y);
-    if (desktop_input::title_bars_take_clicks())
+    if (desktop_input::title_bars_take_clicks()) {
         ASSERT_FALSE(title_bar.isNull()) << "the viewers cover the quiz window's whole title bar";
+    }
     desktop_input input;
     input.click_title_bar(quiz, title_bar, quiz->mapToGlobal(QPoint(2, 2)));
 

@@ -2,6 +2,7 @@
 
 #include "seed_runs.h"
 
+#include "desktop.h"
 #include "fuzz_driver.h"
 #include "harness.h"
 #include "invariants.h"
@@ -641,13 +642,13 @@ class desktop_driver {
     {
         QRect box;
         if (a.control == u"frame") {
-            box = hands_.frame_of(p.xid);
+            box = testing::outer_frame_of(p.xid);
         } else {
             QWidget* c = nullptr;
             for (QWidget* w : p.widget->findChildren<QWidget*>())
                 if (control_name(w) == a.control && w->isVisibleTo(p.widget))
                     c = w;
-            const QRect area = hands_.area_of(p.xid);
+            const QRect area = testing::inner_area_of(p.xid);
             if (!c || !area.isValid())
                 return std::nullopt;
             box = QRect(area.topLeft() + c->mapTo(p.widget, QPoint(0, 0)), c->size());

@@ -1,5 +1,7 @@
 #include "x_hands.h"
 
+#include "desktop.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <cstdlib>
@@ -218,40 +220,6 @@ void x_hands::resize_window(std::uint32_t client, int width, int height)
                  {flags, 0, 0, std::uint32_t(width), std::uint32_t(height)});
 }
 
-QRect x_hands::area_of(std::uint32_t client)
-{
-    auto* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, client), nullptr);
-    auto* at = g ? xcb_translate_coordinates_reply(
-                       c_, xcb_translate_coordinates(c_, client, root_, 0, 0), nullptr)
-                 : nullptr;
-    const QRect area = at ? QRect(at->dst_x, at->dst_y, g->width, g->height) : QRect();
-    std::free(at);
-    std::free(g);
-    return area;
-}
-
-QRect x_hands::frame_of(std::uint32_t client)
-{
-    xcb_window_t w = client;
-    for (;;) {
-        auto* tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, w), nullptr);
-        if (!tree)
-            return {};
-        const xcb_window_t parent = tree->parent;
-        std::free(tree);
-        if (parent == root_ || parent == XCB_WINDOW_NONE)
-            break;
-        w = parent;
-    }
-    auto* a = xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr);
-    const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(a);
-    auto* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr);
-    const QRect frame = g && viewable ? QRect(g->x, g->y, g->width, g->height) : QRect();
-    std::free(g);
-    return frame;
-}
-
 int x_hands::map_state(std::uint32_t client)
 {
     auto* a = xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, client), nullptr);
@@ -307,7 +275,7 @@ QString x_hands::state_of(std::uint32_t client)
     text += managed(client) ? QStringLiteral(", managed") : QStringLiteral(", not managed");
     if (minimised(client))
         text += QStringLiteral(", minimised");
-    const QRect frame = frame_of(client);
+    const QRect frame = testing::outer_frame_of(client);
     if (frame.isValid())
         text += QStringLiteral(", frame %1x%2 at %3,%4")
                     .arg(frame.width())

@@ -45,12 +45,6 @@ class x_hands {
     void close_window(std::uint32_t client);
     void resize_window(std::uint32_t client, int width, int height);
 
-    // The window manager's frame around a client window (its ancestor that
-    // is a child of the root window); empty when it has none or it is not
-    // viewable.
-    QRect frame_of(std::uint32_t client);
-    // The client window's own area on the screen.
-    QRect area_of(std::uint32_t client);
     // Really on the screen: viewable, and managed by the window manager
     // (listed in its client list).
     bool on_screen(std::uint32_t client);

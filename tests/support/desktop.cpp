@@ -58,13 +58,26 @@ bool on_real_desktop()
 
 QRect inner_area(QWidget* window)
 {
-    xcb_connection_t* c = x_connection();
-    if (!c || !window || !window->isVisible())
+    if (!window || !window->isVisible())
         return {};
-    const auto client = static_cast<xcb_window_t>(window->winId());
-    auto* inner = xcb_get_geometry_reply(c, xcb_get_geometry(c, client), nullptr);
+    return inner_area_of(static_cast<std::uint32_t>(window->winId()));
+}
+
+QRect outer_frame(QWidget* window)
+{
+    if (!window || !window->isVisible())
+        return {};
+    return outer_frame_of(static_cast<std::uint32_t>(window->winId()));
+}
+
+QRect inner_area_of(std::uint32_t window)
+{
+    xcb_connection_t* c = x_connection();
+    if (!c)
+        return {};
+    auto* inner = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
     auto* at = inner ? xcb_translate_coordinates_reply(
-                           c, xcb_translate_coordinates(c, client, inner->root, 0, 0), nullptr)
+                           c, xcb_translate_coordinates(c, window, inner->root, 0, 0), nullptr)
                      : nullptr;
     const QRect area = at ? QRect(at->dst_x, at->dst_y, inner->width, inner->height) : QRect();
     std::free(at);
@@ -72,14 +85,14 @@ QRect inner_area(QWidget* window)
     return area;
 }
 
-QRect outer_frame(QWidget* window)
+QRect outer_frame_of(std::uint32_t window)
 {
     xcb_connection_t* c = x_connection();
-    if (!c || !window || !window->isVisible())
+    if (!c)
         return {};
     // The window manager's frame is the ancestor of the window that is a
     // child of the root window.
-    xcb_window_t w = static_cast<xcb_window_t>(window->winId());
+    xcb_window_t w = window;
     for (;;) {
         auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
         if (!tree)
@@ -87,7 +100,7 @@ QRect outer_frame(QWidget* window)
         const xcb_window_t parent = tree->parent;
         const xcb_window_t root = tree->root;
         std::free(tree);
-        if (parent == root)
+        if (parent == root || parent == XCB_WINDOW_NONE)
             break;
         w = parent;
     }
@@ -106,11 +119,10 @@ QRect outer_frame(QWidget* window)
     // The frame that the window manager declares is the one the user sees:
     // some frame windows reach further, with invisible borders to grab for
     // resizing (mutter's do).
-    const auto client = static_cast<xcb_window_t>(window->winId());
     auto* extents = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, client, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
+        c, xcb_get_property(c, 0, window, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
         nullptr);
-    const QRect inner = inner_area(window);
+    const QRect inner = inner_area_of(window);
     QRect declared;
     if (extents && inner.isValid() && extents->type == XCB_ATOM_CARDINAL &&
         extents->format == 32 && xcb_get_property_value_length(extents) == 16) {

@@ -32,6 +32,12 @@ QRect outer_frame(QWidget* window);
 // server has it; empty while the window is not shown.
 QRect inner_area(QWidget* window);
 
+// The same two for an X window by its id, as the X server has it whatever
+// the toolkit thinks (a window the program has hidden may still be on the
+// screen, and the other way round).
+QRect outer_frame_of(std::uint32_t window);
+QRect inner_area_of(std::uint32_t window);
+
 // Waits (handling events) until the window is framed, mapped and shown on
 // the screen, and returns the first outer rectangle seen then.
 QRect wait_until_framed(QWidget* window);
