@@ -471,6 +471,19 @@ TEST_F(loaded_bank, diagrams_and_exhibits_are_named_at_their_records)
     EXPECT_EQ(got_exhibits, exhibits);
 }
 
+namespace {
+
+// Whether one of the lines holds every one of the words.
+bool a_line_holds_all(const QStringList& lines, const QStringList& words)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+        return std::all_of(words.begin(), words.end(),
+                           [&](const QString& w) { return line.contains(w); });
+    });
+}
+
+} // namespace
+
 // The lines of an exhibit file beside the program, without their CR LF.
 QStringList exhibit_lines(const QString& name)
 {
@@ -539,10 +552,7 @@ TEST_F(loaded_bank, exhibits_hold_what_their_questions_rely_on_on_single_lines)
                          .toStdString());
         const QStringList lines = exhibit_lines(file);
         ASSERT_FALSE(lines.isEmpty());
-        const bool found = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
-            return std::all_of(r.together.begin(), r.together.end(),
-                               [&](const QString& words) { return line.contains(words); });
-        });
+        const bool found = a_line_holds_all(lines, r.together);
         EXPECT_EQ(found, !r.absent);
     }
 }
@@ -610,10 +620,7 @@ TEST_F(loaded_bank, diagram_descriptions_tell_what_their_questions_rely_on_a_fac
                          .toStdString());
         const QStringList lines = description_lines(diagram);
         ASSERT_FALSE(lines.isEmpty());
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
-            return std::all_of(r.together.begin(), r.together.end(),
-                               [&](const QString& words) { return line.contains(words); });
-        }));
+        EXPECT_TRUE(a_line_holds_all(lines, r.together));
     }
     // Written for listening: short sentences, one a line.
     for (const char* diagram : {"isdn-bri.gif", "ospf-abr-asbr.gif", "ospf-multicast.gif"}) {

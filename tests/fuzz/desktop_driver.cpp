@@ -175,6 +175,21 @@ using testing::program_run;
 // fault: far longer than any of its own steps takes.
 constexpr qint64 windowless_limit_ms = 3000;
 
+// Whether a condition, checked step after step, has held for longer than the
+// limit; since holds when it began to, and is cleared once it does not.
+bool held_too_long(std::optional<QElapsedTimer>& since, bool holds)
+{
+    if (!holds) {
+        since.reset();
+        return false;
+    }
+    if (!since) {
+        since.emplace().start();
+        return false;
+    }
+    return since->elapsed() > windowless_limit_ms;
+}
+
 // A top-level window of the program that the user can see or get back.
 struct present {
     QWidget* widget;
@@ -298,33 +313,18 @@ class desktop_driver {
         }
         // A procedure waiting in a modal window's loop while no modal window
         // is shown: nothing the user can do ends the wait.
-        if (!at_rest && !QApplication::activeModalWidget()) {
-            if (!modal_loop_alone_since_) {
-                modal_loop_alone_since_.emplace();
-                modal_loop_alone_since_->start();
-            } else if (modal_loop_alone_since_->elapsed() > windowless_limit_ms) {
-                return fail(QStringLiteral("for %1 ms a procedure of the program has waited "
-                                           "for a modal window that is not shown; %2")
-                                .arg(modal_loop_alone_since_->elapsed())
-                                .arg(describe_windows()));
-            }
-        } else {
-            modal_loop_alone_since_.reset();
-        }
+        if (held_too_long(modal_loop_alone_since_,
+                          !at_rest && !QApplication::activeModalWidget()))
+            return fail(QStringLiteral("for %1 ms a procedure of the program has waited "
+                                       "for a modal window that is not shown; %2")
+                            .arg(modal_loop_alone_since_->elapsed())
+                            .arg(describe_windows()));
         const std::vector<present> shown = windows_present();
-        if (shown.empty() && !run_->ended()) {
-            if (!windowless_since_) {
-                windowless_since_.emplace();
-                windowless_since_->start();
-            } else if (windowless_since_->elapsed() > windowless_limit_ms) {
-                return fail(QStringLiteral("for %1 ms the program has shown no window on the "
-                                           "screen; %2")
-                                .arg(windowless_since_->elapsed())
-                                .arg(describe_windows()));
-            }
-        } else {
-            windowless_since_.reset();
-        }
+        if (held_too_long(windowless_since_, shown.empty() && !run_->ended()))
+            return fail(QStringLiteral("for %1 ms the program has shown no window on the "
+                                       "screen; %2")
+                            .arg(windowless_since_->elapsed())
+                            .arg(describe_windows()));
         if (out_of_actions())
             return wind_down(at_rest);
         if (script_) {
