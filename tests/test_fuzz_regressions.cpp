@@ -42,7 +42,7 @@ TEST(fuzz_actions, are_written_by_name_and_read_back_as_they_were)
         {{k::type, "quest", "abox_1", QString::fromUtf16(u"  a \"b\"\n\tc\\ \u00e9\u0001")},
          u"type quest abox_1 \"  a \\\"b\\\"\\n\\tc\\\\ \u00e9\\u{1}\""},
         {{k::type, "quest", "abox_1", ""}, u"type quest abox_1 \"\""},
-        {{k::close, "message_box"}, u"close message_box"},
+        {{k::close, "result_box"}, u"close result_box"},
         {{k::resize, "quest", {}, {}, 640, 480}, u"resize quest 640x480"},
     };
     for (const row& r : rows) {
@@ -89,7 +89,7 @@ TEST(fuzz_regressions, answers_judged_and_scored_by_the_fuzzer_itself)
                   "click quest QChoice_2", "key quest NextButton Space",
                   "key quest NextButton Return", "click quest NextButton", "click quest NextButton",
                   "click quest NextButton", "type quest abox_1 \"  IP OSPF Priority 50  \"",
-                  "click quest NextButton", "click quest quitquiz", "close message_box"});
+                  "click quest NextButton", "click quest quitquiz", "close result_box"});
 }
 
 TEST(fuzz_regressions, a_short_random_run_keeps_every_invariant)

@@ -9,12 +9,13 @@
 
 namespace examdeck::forms {
 
-void plain_message(const QString& title, const QString& text, QWidget* blocked)
+void plain_message(const QString& name, const QString& title, const QString& text,
+                   QWidget* blocked)
 {
     if (!blocked)
         blocked = QApplication::activeWindow();
     QMessageBox box;
-    box.setObjectName(QStringLiteral("message_box"));
+    box.setObjectName(name);
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);

@@ -415,7 +415,7 @@ void quest_form::end_the_test()
 {
     auto& s = quiz_state;
     --s.question_count;
-    forms::plain_message(QStringLiteral("Test Complete!"),
+    forms::plain_message(QStringLiteral("result_box"), QStringLiteral("Test Complete!"),
                          result_message(s.right_count, s.question_count), loaded_window());
     // Loading the start window afresh closes this window (and with it the
     // setup window); hiding it afterwards loads it again, empty and hidden.
@@ -425,7 +425,7 @@ void quest_form::end_the_test()
 
 void quest_form::cluebutton_Click()
 {
-    forms::plain_message(QStringLiteral("Clue"), quiz_state.current_question.clue_text,
+    forms::plain_message(QStringLiteral("clue_box"), QStringLiteral("Clue"), quiz_state.current_question.clue_text,
                          loaded_window());
 }
 

@@ -1,0 +1,101 @@
+#include "program_texts.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace examdeck::testing {
+
+const std::vector<program_text>& program_texts()
+{
+    static const std::vector<program_text> rows{
+        // The start window (its caption and title are the bank's title).
+        {"Welcome.test_name#design", u"Please Wait........"},
+        {"Welcome.lblLabels_2", u"Written By"},
+        {"Welcome.Label1", u"Do you agree to the terms of the agreement at left?"},
+        {"Welcome.Start_Quiz", u"I Agree"},
+        {"Welcome.Command1", u"Exit"},
+        {"Welcome.test_name@name", u"Title"},
+        {"Welcome.author_name2@name", u"Author"},
+        {"Welcome.test_description@name", u"Licence agreement"},
+        {"Welcome.Image1@name", u"Banner"},
+
+        // The setup window.
+        {"pick_a_quiz", u"Start the QUIZ"},
+        {"pick_a_quiz.Frame1", u"Which Quiz"},
+        {"pick_a_quiz.which_quiz_1", u"Quiz #1"},
+        {"pick_a_quiz.which_quiz_2", u"Quiz #2"},
+        {"pick_a_quiz.which_quiz_3", u"Quiz #3"},
+        {"pick_a_quiz.which_quiz_4", u"Quiz #4"},
+        {"pick_a_quiz.Frame2", u"Show Correct Answer:"},
+        {"pick_a_quiz.Label1", u"when I Answer:"},
+        {"pick_a_quiz.answer_when_wrong", u"WRONG "},
+        {"pick_a_quiz.answer_when_right", u"RIGHT"},
+        {"pick_a_quiz.Frame3", u"Randomize"},
+        {"pick_a_quiz.random_questions", u"Questions"},
+        {"pick_a_quiz.random_answers", u"Answers"},
+        {"pick_a_quiz.Command1", u"Start the Quiz"},
+
+        // The quiz window.
+        {"quest", u"Veltrane Tests - www.example.com"},
+        {"quest.typestuff", u"Please Type Answer in Box Above"},
+        {"quest.Label3", u"Question#"},
+        {"quest.Label2", u"Score:"},
+        {"quest.Label4", u"QID:"},
+        {"quest.cluebutton", u"CLUE"},
+        {"quest.diagrambutton_1", u"Diagram #1"},
+        {"quest.diagrambutton_2", u"Diagram #2"},
+        {"quest.diagrambutton_3", u"Diagram #3"},
+        {"quest.exhibitbutton_1", u"Exhibit #1"},
+        {"quest.exhibitbutton_2", u"Exhibit #2"},
+        {"quest.exhibitbutton_3", u"Exhibit #3"},
+        {"quest.quitquiz", u"Quit Test"},
+        {"quest.NextButton", u"&NEXT ->"},
+        {"quest.Directions#multiple_choice", u" Please Select the correct answer(s)"},
+        {"quest.Directions#fill_in", u" Please Type in the Correct Answer"},
+        {"quest.Q1@name", u"Question"},
+        {"quest.abox_1@name#fill_in", u"Your answer"},
+        {"quest.Gauge1@name", u"Gauge of wrong answers"},
+        {"quest.the_gauge@name", u"Wrong answers"},
+
+        // The viewers and the answer window.
+        {"Diagram", u"Diagram"},
+        {"Diagram.Command1", u"Close"},
+        {"Diagram.Image1@name", u"Diagram picture"},
+        {"Exhibit", u"Exhibit"},
+        {"Exhibit.Command1", u"close"},
+        {"Exhibit.Text1@name", u"Exhibit text"},
+        {"theanswer", u"The Answer"},
+        {"theanswer.Closeb", u"Close"},
+        {"theanswer.Text1@name", u"Answer and explanation"},
+
+        // The message boxes.
+        {"result_box", u"Test Complete!"},
+        {"clue_box", u"Clue"},
+
+        // Words that the quiz's rules write into longer texts.
+        {"words.right", u"Great Job."},
+        {"words.wrong", u"Incorrect."},
+        {"words.the_answers", u"The answer(s): "},
+        {"words.the_correct_answers", u"The correct answer(s): "},
+        {"words.completed", u"You have completed the test"},
+        {"words.all_right", u"Congratulations, try a different test"},
+        {"words.not_all_right", u"Take this test until you get 100%"},
+    };
+    return rows;
+}
+
+QString text_of(std::string_view where)
+{
+    for (const program_text& row : program_texts())
+        if (row.where == where)
+            return QString::fromUtf16(row.text.data(), static_cast<qsizetype>(row.text.size()));
+    throw std::out_of_range("no text of the program is pinned at " + std::string(where));
+}
+
+QString spoken_text_of(std::string_view where)
+{
+    QString text = text_of(where);
+    return text.remove(u'&');
+}
+
+} // namespace examdeck::testing

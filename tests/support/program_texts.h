@@ -1,0 +1,44 @@
+#pragma once
+
+// The program's own words, pinned once: every caption, label, button, the
+// result box, the answer window's verdicts, the directions and the
+// screen-reader names, exactly as the program shows or speaks them. One test
+// (test_texts) checks the running program against this table; every other
+// test, lane and fuzzer asks the table (or the program, or the bank) for the
+// words it needs, so that a changed text touches the program and this table
+// alone.
+//
+// A row is found by where the text shows, written with the design's names:
+//   "WINDOW"                   the window's caption ("theanswer", "result_box")
+//   "WINDOW.CONTROL"           a control's text ("quest.NextButton")
+//   "WINDOW.CONTROL@name"      a control's screen-reader name
+//   "WINDOW.CONTROL#VARIANT"   a text the control shows in one case of several
+//                              ("quest.Directions#fill_in")
+//   "words.NAME"               words that a rule of the quiz writes into a
+//                              longer text ("words.right", the verdict)
+// The start window's caption and title are the bank's title, a figure of the
+// bank (bank_title), not a row here.
+
+#include <QString>
+#include <string_view>
+#include <vector>
+
+namespace examdeck::testing {
+
+struct program_text {
+    std::string_view where;
+    std::u16string_view text;
+};
+
+// Every row, in the order the windows come up.
+const std::vector<program_text>& program_texts();
+
+// The text pinned at where; a test fails at once (an exception naming where)
+// when the table has no such row.
+QString text_of(std::string_view where);
+
+// A control's text without the "&" that marks its mnemonic ("NEXT ->"), as a
+// screen reader says it.
+QString spoken_text_of(std::string_view where);
+
+} // namespace examdeck::testing
