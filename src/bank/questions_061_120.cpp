@@ -171,7 +171,7 @@ const bank_entry written[] = {
         .choices = {{0, u"0.0.0.0"}, {0, u"0.0.0.255"}, {1, u"0.0.0.3"}, {0, u"0.0.0.7"}, {0, u"0.0.15.255"}, {0, u"255.255.255.255"}},
     },
     {   // 85
-        .question_text = u"Which wildcard mask, used with 172.16.16.0, matches every address from 172.16.16.0 to 172.16.31.255?",
+        .question_text = u"Which wildcard mask, used with 172.16.16.0, matches exactly the addresses 172.16.16.0 to 172.16.31.255 and no other address?",
         .explanation = u"That range is 172.16.16.0/20; its last 12 bits may vary, so the wildcard is the inverse of 255.255.240.0.\r\n"
                        u"255.255.255.255 minus 255.255.240.0 gives 0.0.15.255.",
         .question_type = multi_answer,

@@ -133,7 +133,7 @@ const bank_entry written[] = {
                     {0, u"priority-list 1 interface ip high tcp 23"}},
     },
     {   // 195
-        .question_text = u"With custom queuing, which queue does the router reserve for system traffic such as keepalives and empty before the user queues?",
+        .question_text = u"With custom queuing, which queue does the router reserve for system traffic such as keepalives, and serve until it is empty before the user queues?",
         .question_type = multi_answer,
         .choices = {{1, u"queue 0"}, {0, u"queue 1"}, {0, u"queue 8"}, {0, u"queue 10"}, {0, u"queue 15"}, {0, u"queue 16"}},
     },
