@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks that every file of a
 # desktop installation is there; validates the desktop entry and the
-# AppStream file when the validators are installed, and runs Debian's
-# package checker on the package when one has been built (cd build && cpack).
+# AppStream file when the validators are installed, and makes the Debian
+# package of the build in a temporary folder and runs Debian's package checker
+# on it when the packaging tools are installed (scripts/setup test installs
+# them).
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+packages=$(mktemp -d)
+trap 'rm -rf "$prefix" "$packages"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 missing=0
 expect() {
@@ -38,12 +41,15 @@ fi
 if command -v appstreamcli >/dev/null; then
     appstreamcli validate --no-net "$prefix/share/metainfo/org.example.examdeck.metainfo.xml" >/dev/null
 fi
-if command -v lintian >/dev/null; then
-    for deb in "$build"/examdeck_*.deb; do
+if command -v lintian >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
+    config=$(realpath "$build")/CPackConfig.cmake
+    (cd "$packages" && cpack --config "$config" -G DEB >/dev/null) ||
+        { echo "CPack made no package of $build"; missing=1; }
+    for deb in "$packages"/examdeck_*.deb; do
         [ -f "$deb" ] || continue
         # Errors and warnings fail; notes for information pass.
         lintian --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2) ||
-            { echo "lintian finds fault with $deb"; missing=1; }
+            { echo "lintian finds fault with the package"; missing=1; }
     done
 fi
 exit $missing
