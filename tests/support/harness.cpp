@@ -81,7 +81,7 @@ void modal_answerer::poll()
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible())
         return;
-    modal_seen record{modal->windowTitle(), {}, quiz_state.right_count, {}};
+    modal_seen record{modal->objectName(), modal->windowTitle(), {}, quiz_state.right_count, {}};
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("quest") && w->isVisible())
             if (auto* score = w->findChild<QLabel*>(QStringLiteral("score")))

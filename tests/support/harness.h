@@ -37,16 +37,18 @@ void close_from_title_bar(QWidget* window);
 // Lets queued events (such as the check for the program's end) run.
 void settle();
 
-// What a modal window showed when it came up.
+// What a modal window showed when it came up: which window it was (its
+// object name: "result_box", "clue_box", "theanswer"), its caption and text.
 struct modal_seen {
+    QString name;
     QString title;
     QString text;
     int right_count;
     QString score;
 };
 
-// Answers every modal window that comes up while it lives: records its title
-// and text and presses OK or Close (or, when asked, closes it from its title
+// Answers every modal window that comes up while it lives: records its name,
+// title and text and presses OK or Close (or, when asked, closes it from its title
 // bar). Tied to its own lifetime, so that no timer outlives a test.
 class modal_answerer : public QObject {
   public:
