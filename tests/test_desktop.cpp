@@ -243,13 +243,13 @@ TEST_F(keyboard_only, a_whole_quiz_with_tab_space_typing_and_alt_n)
     ASSERT_TRUE(wait_for([&] {
         return QApplication::activeWindow() == welcome &&
                QApplication::focusWidget() == control(a.Welcome, QStringLiteral("Start_Quiz"));
-    })) << "the start window comes up active with the focus on I Agree";
+    })) << "the start window comes up active with the focus on Start_Quiz";
     press_keys({QStringLiteral("Return")});
     ASSERT_TRUE(wait_for([&] {
         return a.pick_a_quiz.is_loaded() &&
                QApplication::activeWindow() == a.pick_a_quiz.loaded_window() &&
                QApplication::focusWidget() == control(a.pick_a_quiz, QStringLiteral("Command1"));
-    })) << "the setup window comes up active with the focus on Start the Quiz";
+    })) << "the setup window comes up active with the focus on its Command1";
 
     modal_keyboard modals;
     press_keys({QStringLiteral("Return")});

@@ -1,6 +1,6 @@
-// The setup window (pick_a_quiz), through the real window: how "I Agree"
-// brings it up, its options, and how "Start the Quiz" takes them and opens
-// the quiz window.
+// The setup window (pick_a_quiz), through the real window: how the start
+// window's Start_Quiz brings it up, its options, and how its Command1 takes
+// them and opens the quiz window.
 
 #include "bank_figures.h"
 #include "harness.h"

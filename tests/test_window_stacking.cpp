@@ -499,7 +499,7 @@ TEST_F(on_a_desktop, a_mnemonic_then_quit_test_before_its_click_lands_gives_one_
 
 TEST_F(on_a_desktop, keys_typed_faster_than_windows_change_leave_a_window_on_the_screen)
 {
-    // Space on "I Agree" hides the start window and shows the setup window;
+    // Space on Start_Quiz hides the start window and shows the setup window;
     // the spaces after it reach the program before the window manager has
     // moved the keyboard to the setup window. Each run is a race: several.
     for (int delay_ms : {0, 1, 2, 3, 0, 1, 2, 3}) {

@@ -79,8 +79,8 @@ class program_run {
     app& the_app() { return *app_; }
     bool ended() const { return app_->program.has_ended(); }
 
-    // "I Agree" on the start window, then the setup window's options and
-    // "Start the Quiz".
+    // Start_Quiz on the start window, then the setup window's options and
+    // its Command1.
     // What the setup window is set to: the quiz rules' own choice, its
     // defaults the setup window's.
     struct options : quiz_choice {
