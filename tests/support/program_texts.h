@@ -24,7 +24,8 @@
 // The start window's caption and title are the bank's title, a figure of the
 // bank (bank_title), not a row here; nor is the agreement's long text, only
 // its question line ("Welcome.Label1"). Texts that come from the bank or the
-// data files (questions, clues, picture descriptions) are the bank's.
+// data files (questions, clues, picture descriptions) are the bank's, and the
+// bank's figures (its size, a quiz's length) come from bank_figures.h.
 
 #include <QString>
 #include <string_view>
@@ -44,8 +45,8 @@ const std::vector<program_text>& program_texts();
 // when the table has no such row.
 QString text_of(std::string_view where);
 
-// A control's text without the "&" that marks its mnemonic ("NEXT ->"), as a
-// screen reader says it.
+// A control's text without the "&" that marks its mnemonic, as a screen
+// reader says it.
 QString spoken_text_of(std::string_view where);
 
 } // namespace examdeck::testing
