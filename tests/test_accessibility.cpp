@@ -1,7 +1,9 @@
 // What the keyboard and a screen reader meet: tab order, names and
 // descriptions, read through Qt's accessibility interface.
 
+#include "bank_figures.h"
 #include "harness.h"
+#include "program_texts.h"
 #include "quiz_rules.h"
 #include "toggle_button.h"
 #include "viewers/attachment_file.h"
@@ -125,12 +127,12 @@ TEST(screen_reader, reads_the_question_the_choices_and_the_score)
     for (int i = 1; i <= 6; ++i) {
         auto* toggle = control<forms::toggle_button>(quest, QStringLiteral("QChoice_%1").arg(i));
         EXPECT_EQ(accessible(toggle, QAccessible::Name),
-                  QStringLiteral("Choice %1").arg(choice_letter(i)));
+                  text_of("quest.QChoice_" + std::to_string(i) + "@name"));
         EXPECT_EQ(accessible(toggle, QAccessible::Description),
                   quiz_state.current_question.choice_text(i));
     }
     EXPECT_EQ(accessible(control(quest, QStringLiteral("Q1")), QAccessible::Name),
-              QStringLiteral("Question"));
+              text_of("quest.Q1@name"));
     run.answer_wrong();
     QLabel* score = control<QLabel>(quest, QStringLiteral("score"));
     EXPECT_EQ(accessible(score, QAccessible::Name), QStringLiteral(" 0/ 1"));
@@ -141,7 +143,7 @@ TEST(screen_reader, reads_the_question_the_choices_and_the_score)
         EXPECT_FALSE(accessible(l, QAccessible::Description).isEmpty()) << name;
     }
     EXPECT_EQ(accessible(control(quest, QStringLiteral("Gauge1")), QAccessible::Description),
-              QStringLiteral("100% of the answers so far are wrong"));
+              text_of("words.wrong_share").arg(100));
 }
 
 namespace {
@@ -208,14 +210,13 @@ TEST(screen_reader, every_window_is_a_frame_named_by_its_caption_the_answer_wind
     };
     expect_window(a.Welcome.loaded_window(), QAccessible::Window, bank_title);
     run.agree();
-    expect_window(a.pick_a_quiz.loaded_window(), QAccessible::Window,
-                  QStringLiteral("Start the QUIZ"));
+    expect_window(a.pick_a_quiz.loaded_window(), QAccessible::Window, text_of("pick_a_quiz"));
     modal_answerer answerer;
     QString closing_words;
     answerer.on_modal = [&](QWidget* modal) {
         if (modal->objectName() != QLatin1String("theanswer"))
             return;
-        expect_window(modal, QAccessible::Dialog, QStringLiteral("The Answer"));
+        expect_window(modal, QAccessible::Dialog, text_of("theanswer"));
         closing_words = accessible(modal->findChild<QWidget*>(QStringLiteral("Closeb")),
                                    QAccessible::Description);
     };
@@ -223,17 +224,17 @@ TEST(screen_reader, every_window_is_a_frame_named_by_its_caption_the_answer_wind
     o.shuffle_questions = false;
     o.shuffle_answers = false;
     run.start_quiz(o);
-    expect_window(a.quest.loaded_window(), QAccessible::Window,
-                  QStringLiteral("Veltrane Tests - www.example.com"));
+    expect_window(a.quest.loaded_window(), QAccessible::Window, text_of("quest"));
     run.next();
     // Record 1 has one correct choice, D.
-    EXPECT_TRUE(closing_words.startsWith(QStringLiteral("Incorrect. The correct answer(s): D, ") +
-                                         question_bank(1).choice_text(4)))
+    EXPECT_TRUE(closing_words.startsWith(text_of("words.wrong") + u' ' +
+                                         text_of("words.the_correct_answers") +
+                                         QStringLiteral("D, ") + question_bank(1).choice_text(4)))
         << closing_words.toStdString();
     a.Exhibit.load();
-    expect_window(a.Exhibit.loaded_window(), QAccessible::Window, QStringLiteral("Exhibit"));
+    expect_window(a.Exhibit.loaded_window(), QAccessible::Window, text_of("Exhibit"));
     a.Diagram.load();
-    expect_window(a.Diagram.loaded_window(), QAccessible::Window, QStringLiteral("Diagram"));
+    expect_window(a.Diagram.loaded_window(), QAccessible::Window, text_of("Diagram"));
 }
 
 TEST(screen_reader, each_question_is_told_on_the_control_that_has_the_focus)
@@ -247,9 +248,18 @@ TEST(screen_reader, each_question_is_told_on_the_control_that_has_the_focus)
     QWidget* typing = control(quest, QStringLiteral("abox_1"));
     quest.loaded_window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(quest.loaded_window()));
-    const QString first = QStringLiteral("Question 1 of 57. ") + question_bank(4).question_text;
+    const int n = built_in_bank().per_quiz;
+    auto place = [n](int number) {
+        return text_of("words.question_of").arg(number).arg(n) + QStringLiteral(". ");
+    };
+    auto so_far = [](int right, int answered, int percent) {
+        return text_of("words.score_so_far").arg(right).arg(answered).arg(percent) +
+               QStringLiteral(". ");
+    };
+    const QString first = place(1) + question_bank(4).question_text;
     EXPECT_TRUE(accessible(next, QAccessible::Description).startsWith(first));
-    EXPECT_TRUE(accessible(next, QAccessible::Description).endsWith(QStringLiteral(" 4 choices.")));
+    EXPECT_TRUE(accessible(next, QAccessible::Description)
+                    .endsWith(u' ' + text_of("words.choices").arg(4) + u'.'));
 
     reader_events reader;
     if (!reader.available()) {
@@ -263,8 +273,8 @@ TEST(screen_reader, each_question_is_told_on_the_control_that_has_the_focus)
     ASSERT_FALSE(reader.focus_events.empty());
     EXPECT_EQ(reader.focus_events.back().object, typing);
     EXPECT_EQ(reader.focus_events.back().description,
-              QStringLiteral("Question 2 of 57. 0 right of 1 answered, 0 percent. ") +
-                  question_bank(8).question_text.trimmed() + QStringLiteral(" Type the answer."));
+              place(2) + so_far(0, 1, 0) + question_bank(8).question_text.trimmed() + u' ' +
+                  text_of("words.type_the_answer") + u'.');
 
     // Record 12 shows five of the six rows.
     run.answer_right();
@@ -289,8 +299,7 @@ TEST(screen_reader, each_question_is_told_on_the_control_that_has_the_focus)
     ASSERT_FALSE(reader.focus_events.empty());
     EXPECT_EQ(reader.focus_events.back().object, next);
     EXPECT_TRUE(reader.focus_events.back().description.startsWith(
-        QStringLiteral("Question 6 of 57. 1 right of 5 answered, 20 percent. ") +
-        question_bank(24).question_text))
+        place(6) + so_far(1, 5, 20) + question_bank(24).question_text))
         << reader.focus_events.back().description.toStdString();
 }
 
@@ -334,8 +343,8 @@ TEST(screen_reader, a_diagram_is_described_on_the_close_button_that_has_the_focu
     QWidget* close = control(a.Diagram, QStringLiteral("Command1"));
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    EXPECT_EQ(accessible(window, QAccessible::Name), QStringLiteral("Diagram"));
-    EXPECT_EQ(accessible(close, QAccessible::Name), QStringLiteral("Close"));
+    EXPECT_EQ(accessible(window, QAccessible::Name), text_of("Diagram"));
+    EXPECT_EQ(accessible(close, QAccessible::Name), spoken_text_of("Diagram.Command1"));
     EXPECT_EQ(accessible(close, QAccessible::Description), isdn);
     EXPECT_EQ(accessible(control(a.Diagram, QStringLiteral("Image1")), QAccessible::Description),
               isdn);

@@ -32,7 +32,9 @@ TEST(command_line, the_windows_keep_their_left_to_right_layout_and_captions)
     program_run run;
     QWidget* start = run.the_app().Welcome.loaded_window();
     ASSERT_TRUE(start && start->isVisible());
-    EXPECT_EQ(start->windowTitle(), QStringLiteral("Korvex Quiz 1.3"));
+    // The bank's title, whatever the line says.
+    ASSERT_FALSE(bank_title.isEmpty());
+    EXPECT_EQ(start->windowTitle(), bank_title);
     run.agree();
     const app& a = run.the_app();
     for (const forms::form* window :

@@ -3,6 +3,7 @@
 // alone, keys going through the X server to the window that has the focus.
 // Elsewhere these tests skip themselves.
 
+#include "bank_figures.h"
 #include "desktop/centre_form.h"
 #include "design.h"
 #include "desktop.h"
@@ -242,18 +243,19 @@ TEST_F(keyboard_only, a_whole_quiz_with_tab_space_typing_and_alt_n)
     ASSERT_TRUE(wait_for([&] {
         return QApplication::activeWindow() == welcome &&
                QApplication::focusWidget() == control(a.Welcome, QStringLiteral("Start_Quiz"));
-    })) << "the start window comes up active with the focus on I Agree";
+    })) << "the start window comes up active with the focus on Start_Quiz";
     press_keys({QStringLiteral("Return")});
     ASSERT_TRUE(wait_for([&] {
         return a.pick_a_quiz.is_loaded() &&
                QApplication::activeWindow() == a.pick_a_quiz.loaded_window() &&
                QApplication::focusWidget() == control(a.pick_a_quiz, QStringLiteral("Command1"));
-    })) << "the setup window comes up active with the focus on Start the Quiz";
+    })) << "the setup window comes up active with the focus on its Command1";
 
     modal_keyboard modals;
     press_keys({QStringLiteral("Return")});
     int right = 0;
-    for (int question = 1; question <= 57; ++question) {
+    const int n = built_in_bank().per_quiz;
+    for (int question = 1; question <= n; ++question) {
         SCOPED_TRACE(QStringLiteral("question %1, record %2")
                          .arg(question)
                          .arg(quiz_state.current_index)
@@ -290,17 +292,17 @@ TEST_F(keyboard_only, a_whole_quiz_with_tab_space_typing_and_alt_n)
             press_keys(keys);
         }
         press_keys({QStringLiteral("alt+n")});
-        // After the last question the count comes back to 57 with the
-        // result message.
+        // After the last question the count comes back to the quiz's length
+        // with the result message.
         ASSERT_TRUE(wait_for(
             [&] { return quiz_state.question_count > question || !modals.results.isEmpty(); },
             10000));
         EXPECT_EQ(quiz_state.right_count, right);
     }
     ASSERT_TRUE(wait_for([&] { return !modals.results.isEmpty(); }));
-    EXPECT_EQ(modals.results.front(), result_message(right, 57));
-    EXPECT_EQ(modals.answer_windows, 57 - right) << "the answer window opened on wrong answers";
-    EXPECT_EQ(modals.answer_window_focus, QStringList(57 - right, QStringLiteral("Closeb")));
+    EXPECT_EQ(modals.results.front(), result_message(right, n));
+    EXPECT_EQ(modals.answer_windows, n - right) << "the answer window opened on wrong answers";
+    EXPECT_EQ(modals.answer_window_focus, QStringList(n - right, QStringLiteral("Closeb")));
     ASSERT_TRUE(wait_for([&] {
         return a.Welcome.is_loaded() && QApplication::activeWindow() == a.Welcome.loaded_window();
     })) << "the start window comes back";

@@ -1,8 +1,10 @@
 // The quiz window presenting questions: hand-made records put into the bank
 // after start-up, and the built-in bank quiz by quiz.
 
+#include "bank_figures.h"
 #include "desktop.h"
 #include "harness.h"
+#include "program_texts.h"
 #include "quiz/quest_form.h"
 #include "quiz_rules.h"
 #include "random_source.h"
@@ -66,7 +68,7 @@ TEST_F(quiz_window, a_multiple_choice_question_shows_only_its_choices)
     }
     EXPECT_EQ(box(2)->toPlainText(), QStringLiteral("two"));
     EXPECT_EQ(get<QLabel>(QStringLiteral("Directions"))->text(),
-              QStringLiteral(" Please Select the correct answer(s)"));
+              text_of("quest.Directions#multiple_choice"));
     EXPECT_EQ(get<QLabel>(QStringLiteral("qid"))->text(), QStringLiteral(" 1"));
     EXPECT_EQ(get<QLabel>(QStringLiteral("question_number"))->text(), QStringLiteral(" 1"));
     EXPECT_TRUE(get(QStringLiteral("typestuff"))->isHidden());
@@ -117,7 +119,7 @@ TEST_F(quiz_window, a_fill_in_question_shows_a_bordered_empty_typing_box_with_th
     EXPECT_TRUE(box(1)->toPlainText().isEmpty());
     EXPECT_FALSE(get(QStringLiteral("typestuff"))->isHidden());
     EXPECT_EQ(get<QLabel>(QStringLiteral("Directions"))->text(),
-              QStringLiteral(" Please Type in the Correct Answer"));
+              text_of("quest.Directions#fill_in"));
     EXPECT_EQ(focus(), box(1));
     EXPECT_TRUE(quiz_state.current_question == question_bank(1)) << "one choice never moves";
 }
@@ -178,7 +180,7 @@ TEST_F(quiz_window, the_clue_button_shows_the_clue_in_a_plain_message)
     modal_answerer answers;
     click(get(QStringLiteral("cluebutton")));
     ASSERT_EQ(answers.seen.size(), 1u);
-    EXPECT_EQ(answers.seen[0].title, QStringLiteral("Clue"));
+    EXPECT_EQ(answers.seen[0].name, QStringLiteral("clue_box"));
     EXPECT_EQ(answers.seen[0].text, QStringLiteral("<b>Think</b> of areas."));
 }
 
@@ -287,11 +289,11 @@ TEST_F(quiz_window, past_the_last_question_nothing_changes_and_the_test_ends)
     modal_answerer answers;
     answers.on_modal = [&](QWidget*) {
         during = control<QPlainTextEdit>(quest(), QStringLiteral("Q1"))->toPlainText();
-        EXPECT_EQ(quiz_state.question_count, 57);
+        EXPECT_EQ(quiz_state.question_count, built_in_bank().per_quiz);
     };
     quest().show_quest();
     ASSERT_EQ(answers.seen.size(), 1u);
-    EXPECT_EQ(answers.seen[0].title, QStringLiteral("Test Complete!"));
+    EXPECT_EQ(answers.seen[0].name, QStringLiteral("result_box"));
     EXPECT_EQ(during, shown);
 }
 
@@ -322,7 +324,8 @@ TEST(quiz_order, each_quiz_asks_its_records_in_turn_and_shows_their_buttons_and_
         program_run run;
         run.start_quiz(program_run::options::in_bank_order(quiz));
         const forms::form& quest = run.the_app().quest;
-        for (int p = 1; p <= 57; ++p) {
+        const int n = built_in_bank().per_quiz;
+        for (int p = 1; p <= n; ++p) {
             const int record = quiz_state.current_index;
             ASSERT_EQ(record, (p - 1) * 4 + quiz);
             EXPECT_EQ(control<QLabel>(quest, QStringLiteral("qid"))->text(), number_text(record));
@@ -345,7 +348,7 @@ TEST(quiz_order, each_quiz_asks_its_records_in_turn_and_shows_their_buttons_and_
                 const text_fit fit = fit_of(box);
                 EXPECT_LE(fit.needed, fit.shown) << "record " << record << " choice " << i;
             }
-            if (p < 57)
+            if (p < n)
                 run.next();
         }
         modal_answerer answers;

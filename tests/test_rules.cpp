@@ -1,6 +1,8 @@
 // The quiz's rules as plain functions: numbers, percentages, the gauge,
 // judging, the shuffles and the texts.
 
+#include "bank_figures.h"
+#include "program_texts.h"
 #include "quiz_rules.h"
 #include "random_source.h"
 #include "records.h"
@@ -16,6 +18,7 @@
 
 using namespace examdeck;
 using namespace examdeck::testing;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -27,13 +30,19 @@ flags6 flags(std::initializer_list<int> on)
     return f;
 }
 
+// A quiz's length, as the built-in bank makes it.
+int quiz_length()
+{
+    return built_in_bank().per_quiz;
+}
+
 } // namespace
 
 TEST(number_text, puts_a_space_before_zero_and_positive_numbers)
 {
     EXPECT_EQ(number_text(7), QStringLiteral(" 7"));
     EXPECT_EQ(number_text(0), QStringLiteral(" 0"));
-    EXPECT_EQ(number_text(228), QStringLiteral(" 228"));
+    EXPECT_EQ(number_text(1000), QStringLiteral(" 1000"));
     EXPECT_EQ(number_text(-3), QStringLiteral("-3"));
     EXPECT_EQ(score_text(1, 1), QStringLiteral(" 1/ 1"));
 }
@@ -44,14 +53,14 @@ TEST(whole_percent, is_exact_and_truncated)
         int right, count, percent;
     };
     for (const row& r : std::initializer_list<row>{{29, 50, 58},
-                                                   {45, 57, 78},
-                                                   {56, 57, 98},
-                                                   {57, 57, 100},
+                                                   {55, 70, 78},
+                                                   {69, 70, 98},
+                                                   {70, 70, 100},
                                                    {1, 3, 33},
                                                    {2, 3, 66},
                                                    {0, 1, 0},
-                                                   {6, 57, 10},
-                                                   {0, 57, 0},
+                                                   {8, 75, 10},
+                                                   {0, 70, 0},
                                                    {0, 0, 0}})
         EXPECT_EQ(whole_percent(r.right, r.count), r.percent) << r.right << '/' << r.count;
 }
@@ -66,7 +75,7 @@ TEST(gauge, shows_the_share_of_wrong_answers)
     for (const row& r : std::initializer_list<row>{{1, 1, 1815, 0, false},
                                                    {0, 1, 1815, 1815, true},
                                                    {1, 3, 1815, 1210, true},
-                                                   {56, 57, 1815, 1815.0 / 57, true},
+                                                   {69, 70, 1815, 1815.0 / 70, true},
                                                    {99, 100, 1815, 18.15, false},
                                                    {199, 200, 1815, 9.075, false},
                                                    {29, 50, 3630, 3630.0 * 21 / 50, true}}) {
@@ -124,19 +133,20 @@ TEST(shuffles, question_order_is_a_permutation_of_the_quiz_and_touches_nothing_e
     question_order_t order;
     for (int i = 0; i <= 200; ++i)
         order(i) = static_cast<int16>(1000 + i);
-    for (int i = 1; i <= 57; ++i)
+    const int n = quiz_length();
+    for (int i = 1; i <= n; ++i)
         order(i) = static_cast<int16>(i);
     const seeded by(42);
     randomize();
-    shuffle_question_order(order, 57, random_float);
+    shuffle_question_order(order, n, random_float);
     std::set<int> seen;
-    for (int i = 1; i <= 57; ++i)
+    for (int i = 1; i <= n; ++i)
         seen.insert(order(i));
-    EXPECT_EQ(seen.size(), 57u);
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(n));
     EXPECT_EQ(*seen.begin(), 1);
-    EXPECT_EQ(*seen.rbegin(), 57);
+    EXPECT_EQ(*seen.rbegin(), n);
     EXPECT_EQ(order(0), 1000);
-    for (int i = 58; i <= 200; ++i)
+    for (int i = n + 1; i <= 200; ++i)
         EXPECT_EQ(order(i), 1000 + i);
 }
 
@@ -210,11 +220,11 @@ TEST(answer_text, right_multiple_choice_lists_letters_and_choices_in_display_ord
         multiple_choice({{u"Area 0", 0}, {u"Area 1", 1}, {u"Area 2", 0}, {u"Area 3", 1}});
     q.question_text = QStringLiteral("Which areas?\r\nPick two.");
     q.explanation = QStringLiteral("Line one.\r\nLine two.");
-    EXPECT_EQ(
-        answer_text(q, true, flags({1, 2, 3, 4})),
-        QStringLiteral("Great Job.\r\nThe answer(s):  B D\r\n\r\nWhich areas?\r\nPick two.\r\n"
-                       "A.)  Area 0\r\nB.)  Area 1\r\nC.)  Area 2\r\nD.)  Area 3\r\n\r\n"
-                       "Line one.\r\nLine two.\r\n"));
+    EXPECT_EQ(answer_text(q, true, flags({1, 2, 3, 4})),
+              text_of("words.right") + u"\r\n"_s + text_of("words.the_answers") +
+                  u" B D\r\n\r\nWhich areas?\r\nPick two.\r\n"
+                  u"A.)  Area 0\r\nB.)  Area 1\r\nC.)  Area 2\r\nD.)  Area 3\r\n\r\n"
+                  u"Line one.\r\nLine two.\r\n"_s);
 }
 
 TEST(answer_text, wrong_fill_in_shows_the_first_accepted_answer)
@@ -222,19 +232,18 @@ TEST(answer_text, wrong_fill_in_shows_the_first_accepted_answer)
     question_record q = fill_in({u"show ipx route", u"sh ipx route"});
     q.explanation = QStringLiteral("It shows the table.");
     q.answer_note = QStringLiteral("Note.");
-    EXPECT_EQ(
-        answer_text(q, false, flags({})),
-        QStringLiteral(
-            "Incorrect.\r\nThe correct answer(s): show ipx route\r\n\r\nType the command.\r\n\r\n"
-            "It shows the table.\r\nNote."));
+    EXPECT_EQ(answer_text(q, false, flags({})),
+              text_of("words.wrong") + u"\r\n"_s + text_of("words.the_correct_answers") +
+                  u"show ipx route\r\n\r\nType the command.\r\n\r\n"
+                  u"It shows the table.\r\nNote."_s);
 }
 
 TEST(answer_text, empty_explanation_and_note_end_with_one_line_break)
 {
     const question_record q = multiple_choice({{u"x", 1}, {u"y", 0}});
     EXPECT_EQ(answer_text(q, false, flags({1, 2})),
-              QStringLiteral("Incorrect.\r\nThe correct answer(s):  A\r\n\r\nWhich are right?\r\n"
-                             "A.)  x\r\nB.)  y\r\n\r\n\r\n"));
+              text_of("words.wrong") + u"\r\n"_s + text_of("words.the_correct_answers") +
+                  u" A\r\n\r\nWhich are right?\r\nA.)  x\r\nB.)  y\r\n\r\n\r\n"_s);
 }
 
 TEST(spoken_texts, a_question_says_its_place_the_score_so_far_and_how_it_is_answered)
@@ -244,24 +253,30 @@ TEST(spoken_texts, a_question_says_its_place_the_score_so_far_and_how_it_is_answ
     two_lines.question_text = QStringLiteral("Which areas?\r\nPick two");
     const question_record one = multiple_choice({{u"Only", 1}});
     const question_record typed = fill_in({u"show ip route"});
+    const int n = quiz_length();
+    auto place = [&](int number) {
+        return text_of("words.question_of").arg(number).arg(n) + u". "_s;
+    };
+    auto so_far = [](int right, int answered, int percent) {
+        return text_of("words.score_so_far").arg(right).arg(answered).arg(percent) + u". "_s;
+    };
+    const QString three_choices = text_of("words.choices").arg(3) + u'.';
     struct row {
         const question_record& question;
-        int number, count, right, answered;
-        const char* spoken;
+        int number, right, answered;
+        QString spoken;
     } rows[] = {
-        {two_lines, 1, 57, 0, 0, "Question 1 of 57. Which areas? Pick two. 3 choices."},
-        {two_lines, 3, 57, 2, 2,
-         "Question 3 of 57. 2 right of 2 answered, 100 percent. Which areas? Pick two. 3 choices."},
-        {one, 2, 57, 0, 1,
-         "Question 2 of 57. 0 right of 1 answered, 0 percent. Which are right? "
-         "1 choice."},
-        {typed, 5, 57, 1, 4,
-         "Question 5 of 57. 1 right of 4 answered, 25 percent. Type the "
-         "command. Type the answer."},
+        {two_lines, 1, 0, 0, place(1) + u"Which areas? Pick two. "_s + three_choices},
+        {two_lines, 3, 2, 2,
+         place(3) + so_far(2, 2, 100) + u"Which areas? Pick two. "_s + three_choices},
+        {one, 2, 0, 1,
+         place(2) + so_far(0, 1, 0) + u"Which are right? "_s + text_of("words.one_choice") + u'.'},
+        {typed, 5, 1, 4,
+         place(5) + so_far(1, 4, 25) + u"Type the command. "_s + text_of("words.type_the_answer") +
+             u'.'},
     };
     for (const row& r : rows)
-        EXPECT_EQ(question_announcement(r.question, r.number, r.count, r.right, r.answered),
-                  QString::fromUtf8(r.spoken));
+        EXPECT_EQ(question_announcement(r.question, r.number, n, r.right, r.answered), r.spoken);
 }
 
 TEST(spoken_texts, the_answer_window_says_the_verdict_the_correct_answers_and_the_explanation)
@@ -272,26 +287,27 @@ TEST(spoken_texts, the_answer_window_says_the_verdict_the_correct_answers_and_th
     question_record typed = fill_in({u"show ipx route", u"sh ipx route"});
     typed.explanation = QStringLiteral("It shows the table.");
     typed.answer_note = QStringLiteral("Note.");
-    EXPECT_EQ(
-        answer_announcement(choices, true),
-        QStringLiteral("Great Job. The answer(s): B, Area 1. D, Area 3. Line one. Line two."));
+    EXPECT_EQ(answer_announcement(choices, true),
+              text_of("words.right") + u' ' + text_of("words.the_answers") +
+                  u"B, Area 1. D, Area 3. Line one. Line two."_s);
     EXPECT_EQ(answer_announcement(typed, false),
-              QStringLiteral("Incorrect. The correct answer(s): show ipx route. It shows the "
-                             "table. Note."));
+              text_of("words.wrong") + u' ' + text_of("words.the_correct_answers") +
+                  u"show ipx route. It shows the table. Note."_s);
 }
 
 TEST(result_message, states_the_totals_and_the_closing_sentence)
 {
-    EXPECT_EQ(result_message(45, 57),
-              QStringLiteral("You have completed the test\n\n Right/Total  =  45/ 57\n"
-                             "Percent Right =  78%\n\nTake this test until you get 100%"));
-    EXPECT_EQ(result_message(57, 57),
-              QStringLiteral("You have completed the test\n\n Right/Total  =  57/ 57\n"
-                             "Percent Right =  100%\n\nCongratulations, try a different test"));
-    EXPECT_TRUE(result_message(56, 57).contains(QStringLiteral("Percent Right =  98%\n")));
-    EXPECT_TRUE(result_message(6, 57).contains(
-        QStringLiteral(" Right/Total  =  6/ 57\nPercent Right =  10%")));
-    EXPECT_TRUE(result_message(0, 57).contains(QStringLiteral("=  0/ 57\nPercent Right =  0%")));
+    const QString totals = text_of("words.right_total");
+    const QString percent = text_of("words.percent_right");
+    EXPECT_EQ(result_message(55, 70),
+              text_of("words.completed") + u"\n\n"_s + totals + u" 55/ 70\n"_s + percent +
+                  u" 78%\n\n"_s + text_of("words.not_all_right"));
+    EXPECT_EQ(result_message(70, 70),
+              text_of("words.completed") + u"\n\n"_s + totals + u" 70/ 70\n"_s + percent +
+                  u" 100%\n\n"_s + text_of("words.all_right"));
+    EXPECT_TRUE(result_message(69, 70).contains(percent + u" 98%\n"_s));
+    EXPECT_TRUE(result_message(8, 75).contains(totals + u" 8/ 75\n"_s + percent + u" 10%"_s));
+    EXPECT_TRUE(result_message(0, 70).contains(u"=  0/ 70\n"_s + percent + u" 0%"_s));
 }
 
 TEST(start_of_a_quiz, takes_every_combination_of_options_after_a_quiz_with_the_opposite_ones)
@@ -304,9 +320,10 @@ TEST(start_of_a_quiz, takes_every_combination_of_options_after_a_quiz_with_the_o
         };
     };
     quiz_state_t fresh;
-    fresh.questions_per_quiz = 57;
+    const int n = quiz_length();
+    fresh.questions_per_quiz = static_cast<int16>(n);
     fresh.question_order(0) = -7;
-    for (int i = 58; i <= 200; ++i)
+    for (int i = n + 1; i <= 200; ++i)
         fresh.question_order(i) = static_cast<int16>(1000 + i);
 
     for (int combination = 0; combination < 16; ++combination) {
@@ -321,7 +338,7 @@ TEST(start_of_a_quiz, takes_every_combination_of_options_after_a_quiz_with_the_o
                              !chosen.shuffle_answers};
         // The state a finished quiz with the opposite options left behind.
         quiz_state_t before = started_quiz(fresh, opposite, draws());
-        before.question_count = 57;
+        before.question_count = static_cast<int16>(n);
         before.right_count = 41;
         before.current_index = 225;
         before.answer_result = answer_wrong;
@@ -340,12 +357,12 @@ TEST(start_of_a_quiz, takes_every_combination_of_options_after_a_quiz_with_the_o
         EXPECT_EQ(after.right_count, 0);
         EXPECT_EQ(after.current_index, 0);
         // What the start of a quiz does not touch keeps its value.
-        EXPECT_EQ(after.questions_per_quiz, 57);
+        EXPECT_EQ(after.questions_per_quiz, n);
         EXPECT_EQ(after.answer_result, answer_wrong);
         EXPECT_EQ(after.choice_count, 4);
 
-        std::vector<int> order(&after.question_order(1), &after.question_order(1) + 57);
-        std::vector<int> identity(57);
+        std::vector<int> order(&after.question_order(1), &after.question_order(1) + n);
+        std::vector<int> identity(static_cast<std::size_t>(n));
         std::iota(identity.begin(), identity.end(), 1);
         if (chosen.shuffle_questions) {
             EXPECT_NE(order, identity);
@@ -353,7 +370,7 @@ TEST(start_of_a_quiz, takes_every_combination_of_options_after_a_quiz_with_the_o
         }
         EXPECT_EQ(order, identity);
         EXPECT_EQ(after.question_order(0), -7);
-        for (int i = 58; i <= 200; ++i)
+        for (int i = n + 1; i <= 200; ++i)
             ASSERT_EQ(after.question_order(i), 1000 + i);
     }
 }

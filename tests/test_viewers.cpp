@@ -1,7 +1,10 @@
-// The clue, diagram, exhibit and answer windows, with files made by the test
-// in a working directory of its own.
+// The viewers (Diagram and Exhibit) and the attachment files they show, with
+// files made by the test in a working directory of its own. The answer
+// window's tests are in test_theanswer.cpp, the clue box's in test_quest.cpp.
 
+#include "bank_figures.h"
 #include "harness.h"
+#include "program_texts.h"
 #include "quiz/quest_form.h"
 #include "records.h"
 #include "toggle_button.h"
@@ -58,28 +61,6 @@ QByteArray picture_bomb()
         .append(char(0))
         .append(char(0x3b));
     return gif;
-}
-
-// The lines that the program writes to standard error while f runs (Qt's
-// own notes about the offscreen platform left out).
-template <typename F> QString standard_error_of(F f)
-{
-    QTemporaryFile file;
-    if (!file.open())
-        return QStringLiteral("(no file for standard error)");
-    std::fflush(stderr);
-    const int saved = ::dup(2);
-    ::dup2(file.handle(), 2);
-    f();
-    std::fflush(stderr);
-    ::dup2(saved, 2);
-    ::close(saved);
-    file.seek(0);
-    QString said;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.isEmpty() && !line.startsWith("This plugin does not support"))
-            said += QString::fromLocal8Bit(line) + u'\n';
-    return said;
 }
 
 void write(const QString& name, const QByteArray& bytes)
@@ -247,7 +228,7 @@ TEST_F(viewers, escape_closes_the_answer_diagram_and_exhibit_windows_and_no_othe
         modal_answerer escape(modal_answerer::how::escape);
         run.next();
         ASSERT_EQ(escape.seen.size(), 1u);
-        EXPECT_EQ(escape.seen[0].title, QStringLiteral("The Answer"));
+        EXPECT_EQ(escape.seen[0].name, QStringLiteral("theanswer"));
     }
     EXPECT_FALSE(a.theanswer.is_loaded());
     EXPECT_EQ(quiz_state.question_count, 2);
@@ -346,9 +327,9 @@ TEST_F(viewers, a_diagram_description_is_heard_after_the_window_name_and_never_s
         EXPECT_EQ(description_of("Image1"), s.said) << s.button;
         EXPECT_EQ(description_of("Command1"), s.said) << s.button;
         // The name of the window and of its controls stay as they were.
-        EXPECT_EQ(diagram().loaded_window()->windowTitle(), QStringLiteral("Diagram"));
+        EXPECT_EQ(diagram().loaded_window()->windowTitle(), text_of("Diagram"));
         EXPECT_EQ(control(diagram(), QStringLiteral("Image1"))->accessibleName(),
-                  QStringLiteral("Diagram picture"));
+                  text_of("Diagram.Image1@name"));
         EXPECT_TRUE(diagram().loaded_window()->accessibleDescription().isEmpty());
         seen[s.said.isEmpty() ? 1 : 0] = diagram().loaded_window()->grab().toImage();
     }
@@ -370,24 +351,24 @@ TEST_F(viewers, description_files_that_cannot_be_used_leave_the_diagram_as_witho
     QByteArray huge("A line of text.\n");
     while (huge.size() <= 8 * 1024 * 1024)
         huge += huge;
+    const QString too_large = text_of("said.too_large").arg(16384);
     const row rows[] = {
         {"missing", [](const QString&) {}, ""},
         {"empty", bytes(""), ""},
         {"blank", bytes(" \r\n\r\n"), ""},
-        {"huge", bytes(huge), "larger than 16384 bytes"},
-        {"one byte too long", bytes(QByteArray(description_limit + 1, 'x')),
-         "larger than 16384 bytes"},
-        {"binary", bytes(gif.left(4096)), "not plain UTF-8 text"},
-        {"not UTF-8", bytes("\x93quoted\x94 caf\xE9"), "not plain UTF-8 text"},
-        {"a folder", [](const QString& name) { QDir().mkdir(name); }, "not an ordinary file"},
+        {"huge", bytes(huge), too_large},
+        {"one byte too long", bytes(QByteArray(description_limit + 1, 'x')), too_large},
+        {"binary", bytes(gif.left(4096)), text_of("said.not_text")},
+        {"not UTF-8", bytes("\x93quoted\x94 caf\xE9"), text_of("said.not_text")},
+        {"a folder", [](const QString& name) { QDir().mkdir(name); }, text_of("said.not_a_file")},
         {"a FIFO",
          [](const QString& name) { ASSERT_EQ(::mkfifo(QFile::encodeName(name), 0600), 0); },
-         "not an ordinary file"},
+         text_of("said.not_a_file")},
         {"a link to a device",
          [](const QString& name) {
              ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(name).constData()), 0);
          },
-         "not an ordinary file"},
+         text_of("said.not_a_file")},
         {"a dangling link",
          [](const QString& name) {
              ASSERT_EQ(::symlink("nowhere", QFile::encodeName(name).constData()), 0);
@@ -428,9 +409,9 @@ TEST_F(viewers, an_exhibit_opens_centred_with_its_lines)
     ASSERT_TRUE(exhibit().is_loaded());
     EXPECT_TRUE(exhibit().loaded_window()->isVisible());
     EXPECT_EQ(exhibit_box(), QStringLiteral("first line\nsecond line\n"));
-    EXPECT_EQ(exhibit().loaded_window()->windowTitle(), QStringLiteral("Exhibit"));
+    EXPECT_EQ(exhibit().loaded_window()->windowTitle(), text_of("Exhibit"));
     EXPECT_EQ(control<QPushButton>(exhibit(), QStringLiteral("Command1"))->text(),
-              QStringLiteral("close"));
+              text_of("Exhibit.Command1"));
     // Opened again, its text is there once.
     click(button("exhibitbutton", 1));
     EXPECT_EQ(exhibit_box(), QStringLiteral("first line\nsecond line\n"));
@@ -473,17 +454,20 @@ TEST_F(viewers, an_attachment_that_is_not_found_says_so_on_one_line_of_standard_
     write("there.gif", data_file("isdn-bri.gif"));
     QDir().mkdir(QStringLiteral("folder.txt"));
     const QString here = QDir::currentPath();
+    auto not_found = [&](const char* file) {
+        return "examdeck: " + QString::fromLatin1(file) + ": " + text_of("said.not_found") + here +
+               "\n";
+    };
     struct row {
         const char* button;
         QString file;
         QString said;
     };
     const row rows[] = {
-        {"exhibitbutton", "ip-summary.txt",
-         "examdeck: ip-summary.txt: not found in " + here + "\n"},
-        {"diagrambutton", "isdn-bri.gif", "examdeck: isdn-bri.gif: not found in " + here + "\n"},
-        {"exhibitbutton", "folder.txt", "examdeck: folder.txt: not found in " + here + "\n"},
-        {"exhibitbutton", "sub/notes.txt", "examdeck: sub/notes.txt: not found in " + here + "\n"},
+        {"exhibitbutton", "ip-summary.txt", not_found("ip-summary.txt")},
+        {"diagrambutton", "isdn-bri.gif", not_found("isdn-bri.gif")},
+        {"exhibitbutton", "folder.txt", not_found("folder.txt")},
+        {"exhibitbutton", "sub/notes.txt", not_found("sub/notes.txt")},
         {"exhibitbutton", "there.txt", ""},
         {"diagrambutton", "there.gif", ""},
     };
@@ -597,26 +581,6 @@ TEST(quiz_window_closed, mid_quiz_closes_every_viewer_and_ends_the_program)
     }
 }
 
-TEST_F(viewers, the_answer_window_closed_from_its_title_bar_goes_on_like_close)
-{
-    quiz_state.show_when_wrong = 1;
-    show_question_with({}, {});
-    quiz_state.question_order(2) = 1; // the next question is a multiple-choice one too
-    modal_answerer answers(modal_answerer::how::title_bar);
-    answers.on_modal = [&](QWidget* w) {
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("The Answer"));
-        auto* text = w->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
-        click(text);
-        EXPECT_EQ(w->focusWidget(), w->findChild<QWidget*>(QStringLiteral("Closeb")));
-    };
-    run.next();
-    ASSERT_EQ(answers.seen.size(), 1u);
-    EXPECT_FALSE(run.the_app().theanswer.is_loaded());
-    EXPECT_EQ(quiz_state.question_count, 2);
-    EXPECT_EQ(run.the_app().quest.loaded_window()->focusWidget(),
-              control(run.the_app().quest, QStringLiteral("NextButton")));
-}
-
 TEST(missing_data_files, the_quiz_works_and_attachment_buttons_do_nothing)
 {
     QTemporaryDir empty;
@@ -625,7 +589,8 @@ TEST(missing_data_files, the_quiz_works_and_attachment_buttons_do_nothing)
     run.start_quiz(program_run::options::in_bank_order());
     app& a = run.the_app();
     int clicked = 0;
-    for (int p = 1; p <= 57; ++p) {
+    const int n = built_in_bank().per_quiz;
+    for (int p = 1; p <= n; ++p) {
         for (const char* name : {"diagrambutton_1", "exhibitbutton_1"}) {
             QWidget* b = control(a.quest, QString::fromLatin1(name));
             if (!b->isHidden()) {
@@ -635,14 +600,14 @@ TEST(missing_data_files, the_quiz_works_and_attachment_buttons_do_nothing)
         }
         EXPECT_FALSE(a.Diagram.is_loaded());
         EXPECT_FALSE(a.Exhibit.is_loaded());
-        if (p < 57)
+        if (p < n)
             run.answer_right();
     }
     EXPECT_EQ(clicked, 9) << "quiz 1 names four diagrams and five exhibits";
     modal_answerer answers;
     run.answer_right();
     ASSERT_EQ(answers.seen.size(), 1u);
-    EXPECT_TRUE(answers.seen[0].text.contains(QStringLiteral("57/ 57")));
+    EXPECT_EQ(answers.seen[0].text, result_message(n, n));
 }
 
 TEST(data_files, the_pictures_are_gifs_and_the_exhibits_are_text)

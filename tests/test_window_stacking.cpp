@@ -352,7 +352,7 @@ TEST_F(on_a_desktop, a_modal_window_stays_above_the_quiz_window_and_keeps_the_ke
         const char* modal;
         bool answer_window; // else the result message, after Quit Test
     };
-    for (const row& r : {row{"The Answer", true}, row{"Test Complete!", false}}) {
+    for (const row& r : {row{"theanswer", true}, row{"result_box", false}}) {
         SCOPED_TRACE(r.modal);
         program_run run;
         program_run::options chosen;
@@ -364,7 +364,7 @@ TEST_F(on_a_desktop, a_modal_window_stays_above_the_quiz_window_and_keeps_the_ke
 
         bool closed_by_the_key = false;
         on_first_modal check([&](QWidget* modal) {
-            ASSERT_EQ(modal->windowTitle(), QLatin1String(r.modal));
+            ASSERT_EQ(modal->objectName(), QLatin1String(r.modal));
             // The window manager gives a new modal window the keyboard.
             ASSERT_TRUE(desktop_input::is_active(modal));
             // Declared to the window manager as belonging to the quiz window.
@@ -406,17 +406,17 @@ TEST_F(on_a_desktop, a_modal_window_stays_above_the_quiz_window_and_keeps_the_ke
 
 namespace {
 
-// The program's visible windows of one caption, as the user sees them.
-int visible_windows_titled(const QString& title)
+// The program's visible windows of one name, as the user sees them.
+int visible_windows_named(const QString& name)
 {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        n += w->isVisible() && w->windowTitle() == title;
+        n += w->isVisible() && w->objectName() == name;
     return n;
 }
 
 // Watches the modal windows that come up while it lives: how many of each
-// caption were open at once, at most, and how many came up in all; each is
+// name were open at once, at most, and how many came up in all; each is
 // answered (its OK or Close) once it has been up for a while, as a user
 // would after reading it.
 class modal_watch : public QObject {
@@ -431,13 +431,13 @@ class modal_watch : public QObject {
   private:
     void look()
     {
-        for (const QString& title : {QStringLiteral("Test Complete!"), QStringLiteral("The Answer")})
-            most_at_once[title] = std::max(most_at_once[title], visible_windows_titled(title));
+        for (const QString& name : {QStringLiteral("result_box"), QStringLiteral("theanswer")})
+            most_at_once[name] = std::max(most_at_once[name], visible_windows_named(name));
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != current_) {
             current_ = modal;
             if (modal)
-                ++came_up[modal->windowTitle()];
+                ++came_up[modal->objectName()];
             since_.start();
         }
         if (current_ && current_->isVisible() && since_.elapsed() > 400) {
@@ -483,9 +483,9 @@ TEST_F(on_a_desktop, a_mnemonic_then_quit_test_before_its_click_lands_gives_one_
     // Long enough for any late click or a second box to show itself.
     QTest::qWait(600);
 
-    EXPECT_EQ(watch.came_up[QStringLiteral("Test Complete!")], 1);
-    EXPECT_EQ(watch.most_at_once[QStringLiteral("Test Complete!")], 1);
-    EXPECT_EQ(watch.came_up[QStringLiteral("The Answer")], 0)
+    EXPECT_EQ(watch.came_up[QStringLiteral("result_box")], 1);
+    EXPECT_EQ(watch.most_at_once[QStringLiteral("result_box")], 1);
+    EXPECT_EQ(watch.came_up[QStringLiteral("theanswer")], 0)
         << "NEXT ran while the result box was open";
     // The start window alone.
     EXPECT_TRUE(run.the_app().Welcome.loaded_window()->isVisible());
@@ -499,7 +499,7 @@ TEST_F(on_a_desktop, a_mnemonic_then_quit_test_before_its_click_lands_gives_one_
 
 TEST_F(on_a_desktop, keys_typed_faster_than_windows_change_leave_a_window_on_the_screen)
 {
-    // Space on "I Agree" hides the start window and shows the setup window;
+    // Space on Start_Quiz hides the start window and shows the setup window;
     // the spaces after it reach the program before the window manager has
     // moved the keyboard to the setup window. Each run is a race: several.
     for (int delay_ms : {0, 1, 2, 3, 0, 1, 2, 3}) {

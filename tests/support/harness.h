@@ -37,16 +37,18 @@ void close_from_title_bar(QWidget* window);
 // Lets queued events (such as the check for the program's end) run.
 void settle();
 
-// What a modal window showed when it came up.
+// What a modal window showed when it came up: which window it was (its
+// object name: "result_box", "clue_box", "theanswer"), its caption and text.
 struct modal_seen {
+    QString name;
     QString title;
     QString text;
     int right_count;
     QString score;
 };
 
-// Answers every modal window that comes up while it lives: records its title
-// and text and presses OK or Close (or, when asked, closes it from its title
+// Answers every modal window that comes up while it lives: records its name,
+// title and text and presses OK or Close (or, when asked, closes it from its title
 // bar). Tied to its own lifetime, so that no timer outlives a test.
 class modal_answerer : public QObject {
   public:
@@ -77,8 +79,8 @@ class program_run {
     app& the_app() { return *app_; }
     bool ended() const { return app_->program.has_ended(); }
 
-    // "I Agree" on the start window, then the setup window's options and
-    // "Start the Quiz".
+    // Start_Quiz on the start window, then the setup window's options and
+    // its Command1.
     // What the setup window is set to: the quiz rules' own choice, its
     // defaults the setup window's.
     struct options : quiz_choice {
@@ -116,6 +118,11 @@ QPoint centred_corner(QSize outer);
 
 // The number of live top-level widgets that belong to the program's windows.
 int live_windows_named(const QString& name);
+
+// The lines that the program writes to its standard error while f runs
+// (Qt's own notes about the offscreen platform left out), each ending in a
+// line break.
+QString standard_error_of(const std::function<void()>& f);
 
 // The folder of the diagrams and exhibits: the source's own data/, or the
 // copy that EXAMDECK_DATA_DIR names in the environment (a lane that runs the

@@ -53,9 +53,26 @@ const std::vector<program_text>& program_texts()
         {"quest.Directions#multiple_choice", u" Please Select the correct answer(s)"},
         {"quest.Directions#fill_in", u" Please Type in the Correct Answer"},
         {"quest.Q1@name", u"Question"},
+        {"quest.QChoice_1@name", u"Choice A"},
+        {"quest.QChoice_2@name", u"Choice B"},
+        {"quest.QChoice_3@name", u"Choice C"},
+        {"quest.QChoice_4@name", u"Choice D"},
+        {"quest.QChoice_5@name", u"Choice E"},
+        {"quest.QChoice_6@name", u"Choice F"},
+        {"quest.abox_1@name", u"Text of choice A"},
+        {"quest.abox_2@name", u"Text of choice B"},
+        {"quest.abox_3@name", u"Text of choice C"},
+        {"quest.abox_4@name", u"Text of choice D"},
+        {"quest.abox_5@name", u"Text of choice E"},
+        {"quest.abox_6@name", u"Text of choice F"},
         {"quest.abox_1@name#fill_in", u"Your answer"},
         {"quest.Gauge1@name", u"Gauge of wrong answers"},
         {"quest.the_gauge@name", u"Wrong answers"},
+        {"quest.score@description", u"Score: questions answered right, over questions answered"},
+        {"quest.Percent_Right@description", u"Percentage of questions answered right"},
+        {"quest.question_number@description", u"Number of this question in the quiz"},
+        {"quest.qid@description", u"Question ID: the number of this question in the bank"},
+        {"quest.Gauge1@description", u"No answer judged yet"},
 
         // The viewers and the answer window.
         {"Diagram", u"Diagram"},
@@ -72,14 +89,34 @@ const std::vector<program_text>& program_texts()
         {"result_box", u"Test Complete!"},
         {"clue_box", u"Clue"},
 
-        // Words that the quiz's rules write into longer texts.
+        // Words that the quiz's rules and its windows write into longer texts.
         {"words.right", u"Great Job."},
         {"words.wrong", u"Incorrect."},
         {"words.the_answers", u"The answer(s): "},
         {"words.the_correct_answers", u"The correct answer(s): "},
         {"words.completed", u"You have completed the test"},
+        {"words.right_total", u" Right/Total  = "},
+        {"words.percent_right", u"Percent Right = "},
         {"words.all_right", u"Congratulations, try a different test"},
         {"words.not_all_right", u"Take this test until you get 100%"},
+        {"words.question_of", u"Question %1 of %2"},
+        {"words.score_so_far", u"%1 right of %2 answered, %3 percent"},
+        {"words.type_the_answer", u"Type the answer"},
+        {"words.one_choice", u"1 choice"},
+        {"words.choices", u"%1 choices"},
+        {"words.wrong_share", u"%1% of the answers so far are wrong"},
+        {"words.exhibit_follows", u"Exhibit text follows. "},
+
+        // The program's lines on its standard error.
+        {"said.missing_desktop", u"needs a graphical desktop session (X11 or Wayland); found "},
+        {"said.no_display", u"no DISPLAY"},
+        {"said.no_x_server", u"no X server at DISPLAY="},
+        {"said.no_wayland_display", u"no WAYLAND_DISPLAY"},
+        {"said.no_compositor", u"no Wayland compositor at WAYLAND_DISPLAY="},
+        {"said.not_found", u"not found in "},
+        {"said.not_a_file", u"not an ordinary file"},
+        {"said.too_large", u"larger than %1 bytes"},
+        {"said.not_text", u"not plain UTF-8 text"},
     };
     return rows;
 }

@@ -12,12 +12,20 @@
 //   "WINDOW"                   the window's caption ("theanswer", "result_box")
 //   "WINDOW.CONTROL"           a control's text ("quest.NextButton")
 //   "WINDOW.CONTROL@name"      a control's screen-reader name
+//   "WINDOW.CONTROL@description"  what a screen reader says of it after its name
 //   "WINDOW.CONTROL#VARIANT"   a text the control shows in one case of several
 //                              ("quest.Directions#fill_in")
-//   "words.NAME"               words that a rule of the quiz writes into a
-//                              longer text ("words.right", the verdict)
+//   "words.NAME"               words that a rule of the quiz or a window writes
+//                              into a longer text ("words.right", the verdict);
+//                              %1, %2... stand for the numbers it fills in
+//   "said.NAME"                words of the one line the program writes on its
+//                              standard error (no desktop; an attachment that
+//                              can't be shown), after "examdeck: "
 // The start window's caption and title are the bank's title, a figure of the
-// bank (bank_title), not a row here.
+// bank (bank_title), not a row here; nor is the agreement's long text, only
+// its question line ("Welcome.Label1"). Texts that come from the bank or the
+// data files (questions, clues, picture descriptions) are the bank's, and the
+// bank's figures (its size, a quiz's length) come from bank_figures.h.
 
 #include <QString>
 #include <string_view>
@@ -37,8 +45,8 @@ const std::vector<program_text>& program_texts();
 // when the table has no such row.
 QString text_of(std::string_view where);
 
-// A control's text without the "&" that marks its mnemonic ("NEXT ->"), as a
-// screen reader says it.
+// A control's text without the "&" that marks its mnemonic, as a screen
+// reader says it.
 QString spoken_text_of(std::string_view where);
 
 } // namespace examdeck::testing
