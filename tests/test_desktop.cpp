@@ -7,6 +7,7 @@
 #include "design.h"
 #include "desktop.h"
 #include "harness.h"
+#include "quiz_driver.h"
 #include "quiz_rules.h"
 #include "toggle_button.h"
 
@@ -253,7 +254,8 @@ TEST_F(keyboard_only, a_whole_quiz_with_tab_space_typing_and_alt_n)
     modal_keyboard modals;
     press_keys({QStringLiteral("Return")});
     int right = 0;
-    for (int question = 1; question <= 57; ++question) {
+    const int per_quiz = bank_size / 4;
+    for (int question = 1; question <= per_quiz; ++question) {
         SCOPED_TRACE(QStringLiteral("question %1, record %2")
                          .arg(question)
                          .arg(quiz_state.current_index)
@@ -276,21 +278,10 @@ TEST_F(keyboard_only, a_whole_quiz_with_tab_space_typing_and_alt_n)
         // Every fourth question answered wrong, the others right.
         const bool answer_right = question % 4 != 0;
         right += answer_right;
-        if (fill_in) {
-            type_keys(answer_right ? q.choice_text(1) : QStringLiteral("show nothing"));
-        } else {
-            QStringList keys;
-            const int choices = count_choices(q);
-            for (int i = 1; i <= choices; ++i) {
-                keys << QStringLiteral("Tab");
-                const bool press = answer_right ? q.choice_correct(i) == 1 : choices > 2;
-                if (press)
-                    keys << QStringLiteral("space");
-            }
-            press_keys(keys);
-        }
-        press_keys({QStringLiteral("alt+n")});
-        // After the last question the count comes back to 57 with the
+        const question_record& record = question_bank(quiz_state.current_index);
+        for (const quiz_step& step : answer_steps(record, order_shown(record, q), answer_right))
+            do_by_x_keys(step);
+        // After the last question the count comes back to the last with the
         // result message.
         ASSERT_TRUE(wait_for(
             [&] { return quiz_state.question_count > question || !modals.results.isEmpty(); },
@@ -298,9 +289,11 @@ TEST_F(keyboard_only, a_whole_quiz_with_tab_space_typing_and_alt_n)
         EXPECT_EQ(quiz_state.right_count, right);
     }
     ASSERT_TRUE(wait_for([&] { return !modals.results.isEmpty(); }));
-    EXPECT_EQ(modals.results.front(), result_message(right, 57));
-    EXPECT_EQ(modals.answer_windows, 57 - right) << "the answer window opened on wrong answers";
-    EXPECT_EQ(modals.answer_window_focus, QStringList(57 - right, QStringLiteral("Closeb")));
+    EXPECT_EQ(modals.results.front(), result_message(right, per_quiz));
+    EXPECT_EQ(modals.answer_windows, per_quiz - right)
+        << "the answer window opened on wrong answers";
+    EXPECT_EQ(modals.answer_window_focus,
+              QStringList(per_quiz - right, QStringLiteral("Closeb")));
     ASSERT_TRUE(wait_for([&] {
         return a.Welcome.is_loaded() && QApplication::activeWindow() == a.Welcome.loaded_window();
     })) << "the start window comes back";
