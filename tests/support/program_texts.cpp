@@ -78,6 +78,8 @@ const std::vector<program_text>& program_texts()
         {"words.the_answers", u"The answer(s): "},
         {"words.the_correct_answers", u"The correct answer(s): "},
         {"words.completed", u"You have completed the test"},
+        {"words.right_total", u" Right/Total  = "},
+        {"words.percent_right", u"Percent Right = "},
         {"words.all_right", u"Congratulations, try a different test"},
         {"words.not_all_right", u"Take this test until you get 100%"},
     };
