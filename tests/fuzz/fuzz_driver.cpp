@@ -167,6 +167,8 @@ class driver {
             return fail(why);
         if (const QString why = note_modal_windows(); !why.isEmpty())
             return fail(why);
+        if (const QString why = oracle_->take_fault(); !why.isEmpty())
+            return fail(why);
         if (at_rest) {
             // What the program queued for after the current event (the
             // check for its end among them) runs before it is judged.
@@ -186,7 +188,10 @@ class driver {
             if (const QString why = oracle_->at_rest(run_->the_app()); !why.isEmpty())
                 return fail(why);
         }
-        const std::vector<shown_window> shown = hands_->windows();
+        std::vector<shown_window> shown = hands_->windows();
+        // In the same order on every run (Qt keeps its windows in a hash).
+        std::stable_sort(shown.begin(), shown.end(),
+                         [](const shown_window& a, const shown_window& b) { return a.name < b.name; });
         if (const QString why = check_windows_shown(at_rest, shown); !why.isEmpty())
             return fail(why);
         if (out_of_actions())

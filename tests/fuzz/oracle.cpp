@@ -13,12 +13,12 @@
 #include <QTextDocument>
 
 #include <set>
+#include <utility>
 
 namespace examdeck::fuzz {
 
 namespace {
 
-using testing::control;
 using testing::text_of;
 
 QString without_outer_spaces(const QString& text)
@@ -124,7 +124,13 @@ bool oracle::eventFilter(QObject* watched, QEvent* event)
 
 void oracle::next_let_go(QWidget* quest)
 {
-    if (!active_ || !quest->isVisible())
+    if (!quest->isVisible())
+        return;
+    // With real timing the program may have moved on more than once since
+    // the oracle last looked: it catches up first.
+    if (const QString why = follow(quest); !why.isEmpty() && fault_.isEmpty())
+        fault_ = why;
+    if (!active_)
         return;
     pending_ = verdict(quest);
     pending_clicked_ = false;
@@ -181,16 +187,20 @@ QString oracle::on_modal(QWidget* modal)
     return {};
 }
 
+QString oracle::take_fault()
+{
+    return std::exchange(fault_, QString());
+}
+
 // The rows of a question that has just appeared: which choice of the record
 // each shows, and whether it is correct.
-QString oracle::reads_rows(const app& a)
+QString oracle::reads_rows(QWidget* quest)
 {
     const question_record& record = question_bank(record_);
     fill_ = fill_in(record.question_type);
     row_correct_.fill(-1);
     if (fill_)
         return {};
-    QWidget* quest = a.quest.loaded_window();
     std::multiset<QString> own_choices, shown;
     for (int i = 1; i <= 6; ++i)
         if (!blank(record.choice_text(i)))
@@ -222,9 +232,16 @@ QString oracle::at_rest(const app& a)
         reset();
         return {};
     }
-    const int shown_number =
-        control<QLabel>(a.quest, QStringLiteral("question_number"))->text().trimmed().toInt();
-    const int record = control<QLabel>(a.quest, QStringLiteral("qid"))->text().trimmed().toInt();
+    return follow(a.quest.loaded_window());
+}
+
+QString oracle::follow(QWidget* quest)
+{
+    auto label = [quest](const char* name) {
+        return quest->findChild<QLabel*>(QLatin1String(name))->text();
+    };
+    const int shown_number = label("question_number").trimmed().toInt();
+    const int record = label("qid").trimmed().toInt();
     if (pending_) {
         if (active_ && shown_number == number_) {
             if (pending_clicked_)
@@ -254,15 +271,14 @@ QString oracle::at_rest(const app& a)
         active_ = true;
         number_ = shown_number;
         record_ = record;
-        if (const QString why = reads_rows(a); !why.isEmpty())
+        if (const QString why = reads_rows(quest); !why.isEmpty())
             return why;
     }
     const bool any = judged_ > 0;
     const QString want_score = any ? score(right_, judged_) : QString();
     const QString want_percent = any ? number(percent(right_, judged_)) + u'%' : QString();
-    const QString shown_score = control<QLabel>(a.quest, QStringLiteral("score"))->text();
-    const QString shown_percent =
-        control<QLabel>(a.quest, QStringLiteral("Percent_Right"))->text();
+    const QString shown_score = label("score");
+    const QString shown_percent = label("Percent_Right");
     if (shown_score != want_score || shown_percent != want_percent)
         return QStringLiteral("score '%1' and percentage '%2' where '%3' and '%4' were due "
                               "(%5 right of %6 judged)")

@@ -32,6 +32,8 @@ class oracle : public QObject {
     QString on_modal(QWidget* modal);
     // The program at rest: the quiz window as due.
     QString at_rest(const app& a);
+    // What went wrong in between (seen when NEXT was let go), once.
+    QString take_fault();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,7 +42,8 @@ class oracle : public QObject {
     void next_let_go(QWidget* quest);
     bool verdict(QWidget* quest) const;
     void judged();
-    QString reads_rows(const app& a);
+    QString follow(QWidget* quest);
+    QString reads_rows(QWidget* quest);
 
     bool active_ = false; // a question of a quiz is on the quiz window
     int number_ = 0;      // the question number it shows
@@ -52,6 +55,7 @@ class oracle : public QObject {
     int judged_ = 0;
     std::optional<bool> pending_; // the verdict on NEXT let go
     bool pending_clicked_ = false; // and the NEXT click came of it
+    QString fault_;
 };
 
 } // namespace examdeck::fuzz
