@@ -124,8 +124,13 @@ bool oracle::eventFilter(QObject* watched, QEvent* event)
 
 void oracle::next_let_go(QWidget* quest)
 {
+    // A window takes no input while it is hidden or a modal window is shown
+    // over it: a mnemonic's delayed click landing then is no answer.
     if (!quest->isVisible())
         return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != quest && w->isVisible() && w->isModal())
+            return;
     // With real timing the program may have moved on more than once since
     // the oracle last looked: it catches up first.
     if (const QString why = follow(quest); !why.isEmpty() && fault_.isEmpty())
