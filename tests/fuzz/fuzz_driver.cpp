@@ -69,7 +69,7 @@ bool is_text_box(const QWidget* w)
 class driver {
   public:
     driver(std::uint64_t seed, long budget, const std::vector<action>* script,
-           const std::function<void(const action&)>& log, hands* by)
+           const logger& log, hands* by)
         : seed_(seed), rng_(seed), program_rng_(seed ^ 0x5eed5eedULL), budget_(budget),
           script_(script), log_(log), own_hands_(by ? nullptr : offscreen_hands()),
           hands_(by ? by : own_hands_.get()), timed_(hands_->real_timing())
@@ -114,12 +114,15 @@ class driver {
         plan_.clear();
         run_.reset();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        program_rng_.seed(seed_ ^ 0x5eed5eedULL);
         run_ = std::make_unique<program_run>([this] { return program_rng_(); });
         // The driver's loop is where the program waits for the user.
         run_->the_app().program.set_rest_level(rest_level_);
         oracle_->reset();
         windowless_since_.reset();
         ++result_.runs;
+        if (log_)
+            log_(QStringLiteral("%1 %2").arg(program_run_mark).arg(result_.runs));
     }
 
     void fail(const QString& why)
@@ -281,7 +284,7 @@ class driver {
         if (!a.window.isEmpty() && !p)
             return false;
         if (log_)
-            log_(a);
+            log_(a.serialise());
         if (!hands_->perform(a, p))
             return false;
         result_.actions.push_back(a);
@@ -588,7 +591,7 @@ class driver {
     long budget_;
     const std::vector<action>* script_;
     std::size_t next_scripted_ = 0;
-    std::function<void(const action&)> log_;
+    logger log_;
     std::unique_ptr<hands> own_hands_;
     hands* hands_;
     const bool timed_;
@@ -611,8 +614,7 @@ class driver {
 
 } // namespace
 
-outcome run_random(std::uint64_t seed, long events, const std::function<void(const action&)>& log,
-                   hands* by)
+outcome run_random(std::uint64_t seed, long events, const logger& log, hands* by)
 {
     return driver(seed, events, nullptr, log, by).go();
 }

@@ -32,11 +32,17 @@ struct outcome {
 // printed ("FAULT: ...", with the seed and the last actions) and ends the
 // process with exit code 1 at once: only the program can leave that loop.
 //
+// What a run writes down as it goes: each action's line before it is
+// performed, and a comment line ("# program run N") where the program starts
+// afresh, from which a list can be cut short.
+using logger = std::function<void(const QString& line)>;
+inline const QString program_run_mark = QStringLiteral("# program run");
+
 // Random actions: the seed decides the actions and the program's own random
-// draws; log, when set, is called with each action before it is performed.
-// The hands are offscreen ones unless given.
-outcome run_random(std::uint64_t seed, long events,
-                   const std::function<void(const action&)>& log = {}, hands* by = nullptr);
+// draws, the same for each run of the program, so that a list cut at a
+// program run replays as it went; log, when set, is told each action before
+// it is performed. The hands are offscreen ones unless given.
+outcome run_random(std::uint64_t seed, long events, const logger& log = {}, hands* by = nullptr);
 
 // Replays a list (actions that can't be performed at their moment are
 // skipped), with the program's random draws from the seed. With real

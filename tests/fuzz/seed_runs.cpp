@@ -47,17 +47,21 @@ QString argument(const QStringList& args, const char* name)
 }
 
 // The actions of a list written one a line; lines that are not an action
-// are passed over.
-std::vector<action> read_actions(const QString& path)
+// are passed over. starts, when given, gets where in the list the program
+// started afresh.
+std::vector<action> read_actions(const QString& path, std::vector<std::size_t>* starts = nullptr)
 {
     std::vector<action> list;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return list;
     for (const QByteArray& line : f.readAll().split('\n')) {
+        const QString text = QString::fromUtf8(line);
         action a;
-        if (action::parse(QString::fromUtf8(line), a))
+        if (action::parse(text, a))
             list.push_back(a);
+        else if (starts && text.startsWith(program_run_mark))
+            starts->push_back(list.size());
     }
     return list;
 }
@@ -102,7 +106,7 @@ int child(int argc, char** argv, const fuzzer_settings& settings)
             return 2;
         result = run_random(
             seed, argument(args, "--events").toLong(),
-            [&log](const action& a) { log.write(a.serialise().toUtf8() + '\n'); }, by.get());
+            [&log](const QString& line) { log.write(line.toUtf8() + '\n'); }, by.get());
     }
     std::fflush(stderr);
     if (result.failed) {
@@ -142,12 +146,41 @@ std::optional<seed_run> run_child(const QStringList& arguments, int ms = -1)
     return run;
 }
 
-// Delta debugging: drops chunks of actions while the replay still fails,
-// until the deadline; the shortest failing list found by then.
-std::vector<action> shrink(std::uint64_t seed, std::vector<action> list, const QString& file,
+// Whether the replay of a list still fails; nothing when the deadline came
+// first.
+std::optional<bool> still_fails(std::uint64_t seed, const std::vector<action>& list,
+                                const QString& file, const QDeadlineTimer& deadline)
+{
+    write_actions(file, list);
+    const std::optional<seed_run> run =
+        run_child({"--replay", file, "--seed", QString::number(seed)},
+                  int(std::max<qint64>(1, deadline.remainingTime())));
+    if (!run)
+        return std::nullopt;
+    return !run->ok();
+}
+
+// First the runs of the program before the one that failed are left out
+// (each run starts afresh, with the same draws), the latest cut first; then
+// delta debugging drops chunks of actions while the replay still fails.
+// Until the deadline; the shortest failing list found by then.
+std::vector<action> shrink(std::uint64_t seed, std::vector<action> list,
+                           const std::vector<std::size_t>& starts, const QString& file,
                            const QDeadlineTimer& deadline, bool& complete)
 {
     complete = false;
+    for (auto start = starts.rbegin(); start != starts.rend(); ++start) {
+        if (*start == 0 || *start >= list.size())
+            continue;
+        const std::vector<action> rest(list.begin() + std::ptrdiff_t(*start), list.end());
+        const std::optional<bool> failed = still_fails(seed, rest, file, deadline);
+        if (!failed)
+            return list;
+        if (*failed) {
+            list = rest;
+            break;
+        }
+    }
     std::size_t chunk = list.size() / 2;
     while (chunk >= 1) {
         bool removed = false;
@@ -155,13 +188,10 @@ std::vector<action> shrink(std::uint64_t seed, std::vector<action> list, const Q
             std::vector<action> shorter(list.begin(), list.begin() + start);
             shorter.insert(shorter.end(), list.begin() + std::min(list.size(), start + chunk),
                            list.end());
-            write_actions(file, shorter);
-            const std::optional<seed_run> run =
-                run_child({"--replay", file, "--seed", QString::number(seed)},
-                          int(std::max<qint64>(1, deadline.remainingTime())));
-            if (!run)
+            const std::optional<bool> failed = still_fails(seed, shorter, file, deadline);
+            if (!failed)
                 return list;
-            if (!run->ok()) {
+            if (*failed) {
                 list = shorter;
                 removed = true;
             } else {
@@ -200,7 +230,8 @@ int supervisor(int argc, char** argv, const fuzzer_settings& settings)
             std::printf("%s\n", qPrintable(run.output));
             return skipped_exit;
         }
-        const std::vector<action> performed = read_actions(log);
+        std::vector<std::size_t> starts;
+        const std::vector<action> performed = read_actions(log, &starts);
         total += static_cast<long>(performed.size());
         if (run.ok()) {
             std::printf("seed %llu: %s\n", static_cast<unsigned long long>(seed),
@@ -226,7 +257,7 @@ int supervisor(int argc, char** argv, const fuzzer_settings& settings)
         // list is as short as it got by then.
         bool complete = false;
         const std::vector<action> shortest =
-            shrink(seed, performed, work.filePath(QStringLiteral("try.log")),
+            shrink(seed, performed, starts, work.filePath(QStringLiteral("try.log")),
                    QDeadlineTimer(shrink_seconds * 1000), complete);
         std::printf("%s sequence for seed %llu (%zu actions):\n",
                     complete ? "shortest" : "shortest found in the time (not minimal)",
