@@ -98,6 +98,7 @@ oracle::~oracle()
 void oracle::reset()
 {
     active_ = false;
+    quiz_over_ = false;
     pending_.reset();
     pending_clicked_ = false;
 }
@@ -175,9 +176,21 @@ QString oracle::on_modal(QWidget* modal)
         return {};
     if (pending_)
         judged();
-    if (name == u"theanswer" || !active_)
+    if (name == u"theanswer")
         return {};
+    // A result box ends a quiz, once: it comes over the quiz window, which
+    // the oracle may not have seen at rest since a quick run of keys.
+    if (quiz_over_)
+        return QStringLiteral("a second result box for the quiz that ended at question %1")
+            .arg(number_);
+    for (QWidget* quest : QApplication::topLevelWidgets())
+        if (!active_ && quest->objectName() == u"quest" && quest->isVisible())
+            if (const QString why = follow(quest); !why.isEmpty())
+                return why;
+    if (!active_)
+        return QStringLiteral("a result box with no quiz going on");
     active_ = false;
+    quiz_over_ = true;
     auto* box = qobject_cast<QMessageBox*>(modal);
     // A quiz is a quarter of the bank.
     const int total = bank_size / 4;
@@ -262,6 +275,7 @@ QString oracle::follow(QWidget* quest)
             if (shown_number != 1)
                 return QStringLiteral("a quiz began at question %1").arg(shown_number);
             right_ = judged_ = 0;
+            quiz_over_ = false;
         } else if (shown_number != number_ + 1) {
             return QStringLiteral("question %1 came after question %2")
                 .arg(shown_number)

@@ -46,6 +46,7 @@ class oracle : public QObject {
     QString reads_rows(QWidget* quest);
 
     bool active_ = false; // a question of a quiz is on the quiz window
+    bool quiz_over_ = false; // its result box has come
     int number_ = 0;      // the question number it shows
     int record_ = 0;      // the bank record it shows
     bool fill_ = false;
