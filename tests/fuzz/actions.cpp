@@ -8,8 +8,8 @@ namespace examdeck::fuzz {
 
 namespace {
 
-const char* kind_names[] = {"click", "click_text", "type",    "key",     "close", "resize",
-                            "keys",  "press",      "move",    "release", "restore", "pause"};
+const char* kind_names[] = {"click", "click_text", "type", "key",     "close",   "resize",
+                            "keys",  "press",      "move", "release", "restore", "pause"};
 
 bool needs_escape(QChar c)
 {
@@ -101,7 +101,6 @@ bool split_line(const QString& line, QStringList& fields)
     }
     return true;
 }
-
 
 QString ms(int n)
 {

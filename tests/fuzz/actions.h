@@ -32,12 +32,12 @@ struct action {
         key,        // a key, on the control that has the focus, or wherever the focus is
         close,      // the title bar's close box (the window manager's close)
         resize,
-        keys,       // a run of keys a few milliseconds apart
-        press,      // a button pressed, moved and let go: a short drag
+        keys,  // a run of keys a few milliseconds apart
+        press, // a button pressed, moved and let go: a short drag
         move,
         release,
-        restore,    // a minimised window brought back, as a taskbar does
-        pause,      // nothing for a while
+        restore, // a minimised window brought back, as a taskbar does
+        pause,   // nothing for a while
     };
     kind what = kind::click;
     QString window{};  // objectName of the top-level window

@@ -61,6 +61,11 @@ QString control_name(const QWidget* c)
     return {};
 }
 
+constexpr int chord(Qt::Modifier modifier, Qt::Key key)
+{
+    return QKeyCombination(modifier, key).toCombined();
+}
+
 bool is_text_box(const QWidget* w)
 {
     return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QLineEdit*>(w);
@@ -68,8 +73,8 @@ bool is_text_box(const QWidget* w)
 
 class driver {
   public:
-    driver(std::uint64_t seed, long budget, const std::vector<action>* script,
-           const logger& log, hands* by)
+    driver(std::uint64_t seed, long budget, const std::vector<action>* script, const logger& log,
+           hands* by)
         : seed_(seed), rng_(seed), program_rng_(seed ^ 0x5eed5eedULL), budget_(budget),
           script_(script), log_(log), own_hands_(by ? nullptr : offscreen_hands()),
           hands_(by ? by : own_hands_.get()), timed_(hands_->real_timing())
@@ -193,8 +198,9 @@ class driver {
         }
         std::vector<shown_window> shown = hands_->windows();
         // In the same order on every run (Qt keeps its windows in a hash).
-        std::stable_sort(shown.begin(), shown.end(),
-                         [](const shown_window& a, const shown_window& b) { return a.name < b.name; });
+        std::stable_sort(
+            shown.begin(), shown.end(),
+            [](const shown_window& a, const shown_window& b) { return a.name < b.name; });
         if (const QString why = check_windows_shown(at_rest, shown); !why.isEmpty())
             return fail(why);
         if (out_of_actions())
@@ -234,8 +240,7 @@ class driver {
         if (!timed_)
             return at_rest && none ? QStringLiteral("the program is idle and shows no window")
                                    : QString();
-        if (held_too_long(modal_loop_alone_since_,
-                          !at_rest && !QApplication::activeModalWidget()))
+        if (held_too_long(modal_loop_alone_since_, !at_rest && !QApplication::activeModalWidget()))
             return QStringLiteral("for %1 ms a procedure of the program has waited for a modal "
                                   "window that is not shown; %2")
                 .arg(modal_loop_alone_since_->elapsed())
@@ -320,9 +325,9 @@ class driver {
                 continue;
             int weight = 0;
             if (qobject_cast<QAbstractButton*>(c)) {
-                const bool ends = (window->objectName() == u"Welcome" &&
-                                   c->objectName() == u"Command1") ||
-                                  c->objectName() == u"quitquiz";
+                const bool ends =
+                    (window->objectName() == u"Welcome" && c->objectName() == u"Command1") ||
+                    c->objectName() == u"quitquiz";
                 weight = ends ? 1 : 4;
             } else if (is_text_box(c) || (timed_ && (qobject_cast<QAbstractScrollArea*>(c) ||
                                                      qobject_cast<QAbstractSlider*>(c)))) {
@@ -336,12 +341,26 @@ class driver {
 
     int random_key()
     {
-        static const int common[] = {
-            Qt::ALT | Qt::Key_N, Qt::ALT | Qt::Key_N, Qt::ALT | Qt::Key_N, Qt::Key_Return,
-            Qt::Key_Return,      Qt::Key_Space,       Qt::Key_Space,       Qt::Key_Space,
-            Qt::Key_Escape,      Qt::Key_Escape,      Qt::Key_Tab,         Qt::Key_Tab,
-            Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::Key_A, Qt::Key_Up,     Qt::Key_Down,
-            Qt::Key_Backspace,   Qt::ALT | Qt::Key_Q, Qt::ALT | Qt::Key_A, Qt::Key_Enter};
+        static const int common[] = {chord(Qt::ALT, Qt::Key_N),
+                                     chord(Qt::ALT, Qt::Key_N),
+                                     chord(Qt::ALT, Qt::Key_N),
+                                     Qt::Key_Return,
+                                     Qt::Key_Return,
+                                     Qt::Key_Space,
+                                     Qt::Key_Space,
+                                     Qt::Key_Space,
+                                     Qt::Key_Escape,
+                                     Qt::Key_Escape,
+                                     Qt::Key_Tab,
+                                     Qt::Key_Tab,
+                                     chord(Qt::SHIFT, Qt::Key_Tab),
+                                     chord(Qt::CTRL, Qt::Key_A),
+                                     Qt::Key_Up,
+                                     Qt::Key_Down,
+                                     Qt::Key_Backspace,
+                                     chord(Qt::ALT, Qt::Key_Q),
+                                     chord(Qt::ALT, Qt::Key_A),
+                                     Qt::Key_Enter};
         for (;;) {
             const int key =
                 pick(4) == 0 ? Qt::Key_A + int(pick(26)) : common[pick(std::size(common))];
@@ -524,9 +543,9 @@ class driver {
                 a.what = k::keys;
                 a.window.clear();
                 a.number = 1 + int(pick(10));
-                static const int run[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab,
-                                          Qt::ALT | Qt::Key_N, Qt::Key_Escape, Qt::Key_A,
-                                          Qt::Key_B};
+                static const int run[] = {
+                    Qt::Key_Space,  Qt::Key_Return, Qt::Key_Tab, chord(Qt::ALT, Qt::Key_N),
+                    Qt::Key_Escape, Qt::Key_A,      Qt::Key_B};
                 for (std::size_t n = 2 + pick(7); n > 0; --n)
                     a.keys << run[pick(std::size(run))];
                 return a;
@@ -545,8 +564,8 @@ class driver {
         } else if (r >= 760 && r < 810 && hands_->can(k::press) && !button_held_) {
             const std::vector<QWidget*> controls = targets(target->widget);
             a.what = k::press;
-            a.control =
-                controls.empty() ? QStringLiteral("frame") : control_name(controls[pick(controls.size())]);
+            a.control = controls.empty() ? QStringLiteral("frame")
+                                         : control_name(controls[pick(controls.size())]);
             a.at = QPointF(fraction(0.05, 0.95), fraction(0.05, 0.95));
             return a;
         } else if (r >= 810 && r < 860) {

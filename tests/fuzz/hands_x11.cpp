@@ -102,8 +102,8 @@ class x11 final : public hands {
         case k::type: {
             QStringList chords;
             for (QChar c : a.text)
-                if (const QString chord = c == u'\n' ? QStringLiteral("Return")
-                                                     : x_hands::chord_for(c);
+                if (const QString chord =
+                        c == u'\n' ? QStringLiteral("Return") : x_hands::chord_for(c);
                     !chord.isEmpty())
                     chords << chord;
             run(typing_ms, chords);
@@ -154,8 +154,7 @@ class x11 final : public hands {
                 continue;
             lines << QStringLiteral("%1: Qt %2, %3x%4; X: %5")
                          .arg(w->objectName(),
-                              w->isVisible() ? QStringLiteral("visible")
-                                             : QStringLiteral("hidden"))
+                              w->isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden"))
                          .arg(w->width())
                          .arg(w->height())
                          .arg(hands_.state_of(xid));

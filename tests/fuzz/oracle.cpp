@@ -74,8 +74,7 @@ QString result(int right, int count)
     const int p = percent(right, count);
     return text_of("words.completed") + QStringLiteral("\n\n") + text_of("words.right_total") +
            score(right, count) + u'\n' + text_of("words.percent_right") + number(p) + u'%' +
-           QStringLiteral("\n\n") +
-           text_of(p == 100 ? "words.all_right" : "words.not_all_right");
+           QStringLiteral("\n\n") + text_of(p == 100 ? "words.all_right" : "words.not_all_right");
 }
 
 QWidget* row_control(QWidget* quest, const char* name, int row)

@@ -45,16 +45,16 @@ class oracle : public QObject {
     QString follow(QWidget* quest);
     QString reads_rows(QWidget* quest);
 
-    bool active_ = false; // a question of a quiz is on the quiz window
+    bool active_ = false;    // a question of a quiz is on the quiz window
     bool quiz_over_ = false; // its result box has come
-    int number_ = 0;      // the question number it shows
-    int record_ = 0;      // the bank record it shows
+    int number_ = 0;         // the question number it shows
+    int record_ = 0;         // the bank record it shows
     bool fill_ = false;
     // Row by row, whether the choice shown there is correct; -1 for none.
     std::array<int, 7> row_correct_{};
     int right_ = 0;
     int judged_ = 0;
-    std::optional<bool> pending_; // the verdict on NEXT let go
+    std::optional<bool> pending_;  // the verdict on NEXT let go
     bool pending_clicked_ = false; // and the NEXT click came of it
     QString fault_;
 };

@@ -115,8 +115,8 @@ int child(int argc, char** argv, const fuzzer_settings& settings)
     }
     std::printf("events %ld in %.1f s, skipped %ld, program runs %d, quizzes ended %d, answer "
                 "windows %d, deepest question %d\n",
-                result.events, result.seconds, result.skipped, result.runs,
-                result.quizzes_ended, result.answer_windows, result.deepest_question);
+                result.events, result.seconds, result.skipped, result.runs, result.quizzes_ended,
+                result.answer_windows, result.deepest_question);
     return 0;
 }
 
@@ -212,10 +212,9 @@ int supervisor(int argc, char** argv, const fuzzer_settings& settings)
     const seed_range seeds =
         parse_seeds(setting(args, "EXAMDECK_FUZZ_SEEDS", "--seeds", settings.seeds));
     const long events = setting(args, "EXAMDECK_FUZZ_EVENTS", "--events", settings.events).toLong();
-    const int shrink_seconds =
-        setting(args, "EXAMDECK_FUZZ_SHRINK_SECONDS", "--shrink-seconds",
-                QByteArray::number(settings.shrink_seconds).constData())
-            .toInt();
+    const int shrink_seconds = setting(args, "EXAMDECK_FUZZ_SHRINK_SECONDS", "--shrink-seconds",
+                                       QByteArray::number(settings.shrink_seconds).constData())
+                                   .toInt();
     QTemporaryDir work;
     long total = 0;
     int faults = 0;
@@ -224,8 +223,8 @@ int supervisor(int argc, char** argv, const fuzzer_settings& settings)
     std::uint64_t seeds_run = seeds.last - seeds.first + 1;
     for (std::uint64_t seed = seeds.first; seed <= seeds.last; ++seed) {
         const QString log = work.filePath(QStringLiteral("seed-%1.log").arg(seed));
-        const seed_run run = *run_child({"--seed", QString::number(seed), "--events",
-                                         QString::number(events), "--log", log});
+        const seed_run run = *run_child(
+            {"--seed", QString::number(seed), "--events", QString::number(events), "--log", log});
         if (!run.crashed && run.exit_code == skipped_exit) {
             std::printf("%s\n", qPrintable(run.output));
             return skipped_exit;
@@ -241,8 +240,9 @@ int supervisor(int argc, char** argv, const fuzzer_settings& settings)
         }
         ++faults;
         // The whole list is kept where it can be replayed from.
-        const QString kept = QDir::temp().filePath(
-            QStringLiteral("examdeck-%1-seed-%2.actions").arg(QLatin1String(settings.name)).arg(seed));
+        const QString kept = QDir::temp().filePath(QStringLiteral("examdeck-%1-seed-%2.actions")
+                                                       .arg(QLatin1String(settings.name))
+                                                       .arg(seed));
         QFile::remove(kept);
         QFile::copy(log, kept);
         std::printf("seed %llu FAILED after %zu actions (%s; all of them in %s, replay with "

@@ -32,12 +32,12 @@
 namespace examdeck::fuzz {
 
 struct fuzzer_settings {
-    const char* name;           // for the kept list's file name
-    const char* platform;       // Qt's platform unless the user chose one
-    const char* seeds;          // default range
-    const char* events;         // default number of actions a seed
-    int shrink_seconds;         // default bound on shrinking
-    bool needs_display;         // an X server in DISPLAY, and Qt's X11 platform
+    const char* name;     // for the kept list's file name
+    const char* platform; // Qt's platform unless the user chose one
+    const char* seeds;    // default range
+    const char* events;   // default number of actions a seed
+    int shrink_seconds;   // default bound on shrinking
+    bool needs_display;   // an X server in DISPLAY, and Qt's X11 platform
     // The hands, or null with why they cannot play here (the run is then
     // skipped, exit code 77).
     std::unique_ptr<hands> (*make_hands)(QString& why);

@@ -4,11 +4,12 @@
 // Each record: index, whether it is fill-in, question, choices (text and
 // whether it is correct), explanation and note. Line breaks of the bank's
 // texts are written as spaces, as a reader says them. With them, the keys
-// that take the quiz (its choices shown in bank order), as the tests' quiz
+// that take the quiz (its choices shown in bank order) as the tests' quiz
 // driver walks it: for each record the steps that answer it right and
-// wrong, NEXT last, and the step to Quit Test, and the step that closes the answer window; each step with the control
-// it reaches, the row of a toggle, the keys (X key names) from where the
-// step before left the focus, and the text a typing step types.
+// wrong, NEXT last, and the step to Quit Test; and the step that closes the
+// answer window. Each step has the control it reaches, the row of a toggle,
+// the keys (X key names) from where the step before left the focus, and the
+// text a typing step types.
 
 #include "question_bank.h"
 #include "quiz_driver.h"
@@ -67,22 +68,21 @@ int main(int argc, char** argv)
             if (!is_empty_text(r.choice_text(i)))
                 choices.append(QJsonObject{{"text", spoken(r.choice_text(i))},
                                            {"correct", r.choice_correct(i) == 1}});
-        records.append(QJsonObject{{"index", index},
-                                   {"fill_in", is_fill_in(r.question_type)},
-                                   {"question", spoken(r.question_text)},
-                                   {"choices", choices},
-                                   {"explanation", spoken(r.explanation)},
-                                   {"note", spoken(r.answer_note)},
-                                   {"right", steps_of(testing::answer_steps(
-                                                 r, testing::bank_order(r), true))},
-                                   {"wrong", steps_of(testing::answer_steps(
-                                                 r, testing::bank_order(r), false))},
-                                   {"quit", step_of(testing::quit_step(r))}});
+        records.append(QJsonObject{
+            {"index", index},
+            {"fill_in", is_fill_in(r.question_type)},
+            {"question", spoken(r.question_text)},
+            {"choices", choices},
+            {"explanation", spoken(r.explanation)},
+            {"note", spoken(r.answer_note)},
+            {"right", steps_of(testing::answer_steps(r, testing::bank_order(r), true))},
+            {"wrong", steps_of(testing::answer_steps(r, testing::bank_order(r), false))},
+            {"quit", step_of(testing::quit_step(r))}});
     }
-    QTextStream(stdout) << QJsonDocument(QJsonObject{
-                                               {"questions_per_quiz", bank_size / 4},
-                                               {"records", records},
-                                               {"close_answer", step_of(testing::close_answer_step())}})
+    QTextStream(stdout) << QJsonDocument(
+                               QJsonObject{{"questions_per_quiz", bank_size / 4},
+                                           {"records", records},
+                                           {"close_answer", step_of(testing::close_answer_step())}})
                                .toJson();
     return 0;
 }

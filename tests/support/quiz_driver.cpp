@@ -23,12 +23,23 @@ struct named_key {
 };
 
 constexpr named_key named_keys[] = {
-    {"Tab", Qt::Key_Tab},         {"Return", Qt::Key_Return}, {"space", Qt::Key_Space},
-    {"Escape", Qt::Key_Escape},   {"BackSpace", Qt::Key_Backspace},
-    {"Delete", Qt::Key_Delete},   {"Left", Qt::Key_Left},     {"Up", Qt::Key_Up},
-    {"Right", Qt::Key_Right},     {"Down", Qt::Key_Down},     {"Home", Qt::Key_Home},
-    {"End", Qt::Key_End},         {"KP_Enter", Qt::Key_Enter}, {"period", Qt::Key_Period},
-    {"comma", Qt::Key_Comma},     {"minus", Qt::Key_Minus},   {"slash", Qt::Key_Slash},
+    {"Tab", Qt::Key_Tab},
+    {"Return", Qt::Key_Return},
+    {"space", Qt::Key_Space},
+    {"Escape", Qt::Key_Escape},
+    {"BackSpace", Qt::Key_Backspace},
+    {"Delete", Qt::Key_Delete},
+    {"Left", Qt::Key_Left},
+    {"Up", Qt::Key_Up},
+    {"Right", Qt::Key_Right},
+    {"Down", Qt::Key_Down},
+    {"Home", Qt::Key_Home},
+    {"End", Qt::Key_End},
+    {"KP_Enter", Qt::Key_Enter},
+    {"period", Qt::Key_Period},
+    {"comma", Qt::Key_Comma},
+    {"minus", Qt::Key_Minus},
+    {"slash", Qt::Key_Slash},
 };
 
 struct named_modifier {
@@ -93,7 +104,11 @@ std::vector<quiz_step> answer_steps(const question_record& record, const display
             steps.push_back(step);
         }
     }
-    steps.push_back({k::next, QStringLiteral("quest"), QStringLiteral("NextButton"), {}, 0,
+    steps.push_back({k::next,
+                     QStringLiteral("quest"),
+                     QStringLiteral("NextButton"),
+                     {},
+                     0,
                      {QStringLiteral("alt+n")}});
     return steps;
 }
@@ -101,8 +116,12 @@ std::vector<quiz_step> answer_steps(const question_record& record, const display
 quiz_step close_answer_step(bool by_escape)
 {
     // The answer window comes up with the focus on its Close button.
-    return {quiz_step::kind::close_answer, QStringLiteral("theanswer"), QStringLiteral("Closeb"),
-            {}, 0, {by_escape ? QStringLiteral("Escape") : QStringLiteral("Return")}};
+    return {quiz_step::kind::close_answer,
+            QStringLiteral("theanswer"),
+            QStringLiteral("Closeb"),
+            {},
+            0,
+            {by_escape ? QStringLiteral("Escape") : QStringLiteral("Return")}};
 }
 
 quiz_step quit_step(const question_record& record)
@@ -121,10 +140,9 @@ QKeyCombination qt_key_of(const QString& x_name)
     Qt::KeyboardModifiers modifiers;
     const QStringList parts = x_name.split(u'+');
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        const auto* m = std::find_if(std::begin(named_modifiers), std::end(named_modifiers),
-                                     [&](const named_modifier& n) {
-                                         return parts[i] == QLatin1String(n.x_name);
-                                     });
+        const auto* m = std::find_if(
+            std::begin(named_modifiers), std::end(named_modifiers),
+            [&](const named_modifier& n) { return parts[i] == QLatin1String(n.x_name); });
         if (m == std::end(named_modifiers))
             return Qt::Key_unknown;
         modifiers |= m->modifier;

@@ -24,10 +24,10 @@ namespace examdeck::testing {
 struct quiz_step {
     enum class kind { toggle, type, next, close_answer, quit };
     kind what = kind::next;
-    QString window;   // the window's object name: "quest", "theanswer"
-    QString control;  // the control's object name: "QChoice_2", "abox_1", "NextButton"
-    QString text{};   // what is typed (type)
-    int row = 0;      // the row of a toggle, from 1
+    QString window;  // the window's object name: "quest", "theanswer"
+    QString control; // the control's object name: "QChoice_2", "abox_1", "NextButton"
+    QString text{};  // what is typed (type)
+    int row = 0;     // the row of a toggle, from 1
     // The keys that do it from where the step before left the focus; the
     // first step of a question starts where the question puts the focus
     // (NEXT, or the typing box of a fill-in question). A typing step's
