@@ -404,36 +404,46 @@ class driver {
 
     // The quiz driver's steps that answer the shown question, right or
     // wrong, by mouse or by keys, made the next actions.
-    void plan_an_answer()
+    // A step of the quiz driver made the next actions: by mouse, or by its
+    // keys (a mnemonic, played only with real timing, by mouse otherwise).
+    void plan(const testing::quiz_step& s, bool by_keys)
+    {
+        using k = action::kind;
+        if (s.what == testing::quiz_step::kind::type) {
+            if (!by_keys && timed_)
+                plan_.push_back({k::click_text, s.window, s.control});
+            plan_.push_back({k::type, s.window, s.control, s.text});
+            return;
+        }
+        if (!by_keys) {
+            plan_.push_back({k::click, s.window, s.control});
+            return;
+        }
+        for (const QString& name : s.keys) {
+            const int key = testing::qt_key_of(name).toCombined();
+            if (timed_ || !(key & Qt::ALT))
+                plan_.push_back({k::key, {}, {}, {}, key});
+            else
+                plan_.push_back({k::click, s.window, s.control});
+        }
+    }
+
+    // The quiz driver's steps that answer the shown question, right or
+    // wrong, or now and then quit the quiz, by mouse or (from where the
+    // question puts the focus) by keys, made the next actions.
+    void plan_quiz_steps()
     {
         const question_record& record = question_bank(quiz_state.current_index);
-        const bool right = pick(4) != 0;
-        const std::vector<testing::quiz_step> steps = testing::answer_steps(
-            record, testing::order_shown(record, quiz_state.current_question), right);
         QWidget* focus = QApplication::focusWidget();
         const QString home = is_fill_in(record.question_type) ? QStringLiteral("abox_1")
                                                               : QStringLiteral("NextButton");
         const bool by_keys = pick(2) && focus && focus->objectName() == home;
-        using k = action::kind;
-        for (const testing::quiz_step& s : steps) {
-            if (s.what == testing::quiz_step::kind::type) {
-                if (!by_keys && timed_)
-                    plan_.push_back({k::click_text, s.window, s.control});
-                plan_.push_back({k::type, s.window, s.control, s.text});
-            }
-            if (!by_keys) {
-                if (s.what != testing::quiz_step::kind::type)
-                    plan_.push_back({k::click, s.window, s.control});
-                continue;
-            }
-            for (const QString& name : s.keys) {
-                const int key = testing::qt_key_of(name).toCombined();
-                if (timed_ || !(key & Qt::ALT))
-                    plan_.push_back({k::key, {}, {}, {}, key});
-                else
-                    plan_.push_back({k::click, s.window, s.control});
-            }
-        }
+        if (pick(30) == 0)
+            return plan(testing::quit_step(record), by_keys);
+        const bool right = pick(4) != 0;
+        for (const testing::quiz_step& s : testing::answer_steps(
+                 record, testing::order_shown(record, quiz_state.current_question), right))
+            plan(s, by_keys);
     }
 
     action choose(const std::vector<shown_window>& shown, bool at_rest)
@@ -493,8 +503,15 @@ class driver {
             }
             return key_at_focus();
         }
+        if (modal && modal->name == u"theanswer" && pick(4) == 0) {
+            plan(testing::close_answer_step(pick(2) == 0), pick(2) == 0);
+            action planned = plan_.front();
+            plan_.clear();
+            planned.gap = a.gap;
+            return planned;
+        }
         if (at_rest && quest && pick(8) == 0) {
-            plan_an_answer();
+            plan_quiz_steps();
             if (!plan_.empty())
                 return choose(shown, at_rest);
         }
