@@ -4,6 +4,7 @@
 #include "bank_figures.h"
 #include "harness.h"
 #include "program_texts.h"
+#include "quiz_driver.h"
 #include "quiz_rules.h"
 #include "toggle_button.h"
 #include "viewers/attachment_file.h"
@@ -48,6 +49,20 @@ QWidget* quiz_window_active_in_bank_order(program_run& run)
     QWidget* quest = run.the_app().quest.loaded_window();
     quest->activateWindow();
     return quest;
+}
+
+// The shown question answered right by keys, as the quiz driver takes it:
+// Tab and Space to each correct choice (or the answer typed), then Alt+N,
+// whose button clicks after its short press.
+void answer_right_by_keys()
+{
+    const int question = quiz_state.question_count;
+    const question_record& record = question_bank(quiz_state.current_index);
+    for (const quiz_step& step :
+         answer_steps(record, order_shown(record, quiz_state.current_question), true))
+        do_by_qt_keys(step);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quiz_state.question_count > question; }))
+        << "NEXT by Alt+N on question " << question;
 }
 
 } // namespace
@@ -100,7 +115,7 @@ TEST(keyboard, tab_and_shift_tab_reach_every_toggle_and_button_in_reading_order)
 
     // Record 13: four choices, a diagram and an exhibit.
     for (int i = 1; i < 4; ++i)
-        run.answer_right();
+        ASSERT_NO_FATAL_FAILURE(answer_right_by_keys());
     ASSERT_EQ(quiz_state.current_index, 13);
     ASSERT_EQ(count_choices(quiz_state.current_question), 4);
     EXPECT_EQ(press(Qt::NoModifier, 8),
@@ -109,7 +124,7 @@ TEST(keyboard, tab_and_shift_tab_reach_every_toggle_and_button_in_reading_order)
 
     // A typed answer: the typing box is a stop, the hidden toggles are not.
     while (!is_fill_in(quiz_state.current_question.question_type))
-        run.answer_right();
+        ASSERT_NO_FATAL_FAILURE(answer_right_by_keys());
     ASSERT_EQ(quiz_state.current_index, 25); // with a diagram
     ASSERT_EQ(quest->focusWidget()->objectName(), QStringLiteral("abox_1"));
     EXPECT_EQ(press(Qt::NoModifier, 4),

@@ -8,6 +8,7 @@
 #include "design.h"
 #include "desktop.h"
 #include "harness.h"
+#include "quiz_driver.h"
 #include "quiz_rules.h"
 #include "toggle_button.h"
 
@@ -254,8 +255,8 @@ TEST_F(keyboard_only, a_whole_quiz_with_tab_space_typing_and_alt_n)
     modal_keyboard modals;
     press_keys({QStringLiteral("Return")});
     int right = 0;
-    const int n = built_in_bank().per_quiz;
-    for (int question = 1; question <= n; ++question) {
+    const int per_quiz = built_in_bank().per_quiz;
+    for (int question = 1; question <= per_quiz; ++question) {
         SCOPED_TRACE(QStringLiteral("question %1, record %2")
                          .arg(question)
                          .arg(quiz_state.current_index)
@@ -278,31 +279,22 @@ TEST_F(keyboard_only, a_whole_quiz_with_tab_space_typing_and_alt_n)
         // Every fourth question answered wrong, the others right.
         const bool answer_right = question % 4 != 0;
         right += answer_right;
-        if (fill_in) {
-            type_keys(answer_right ? q.choice_text(1) : QStringLiteral("show nothing"));
-        } else {
-            QStringList keys;
-            const int choices = count_choices(q);
-            for (int i = 1; i <= choices; ++i) {
-                keys << QStringLiteral("Tab");
-                const bool press = answer_right ? q.choice_correct(i) == 1 : choices > 2;
-                if (press)
-                    keys << QStringLiteral("space");
-            }
-            press_keys(keys);
-        }
-        press_keys({QStringLiteral("alt+n")});
-        // After the last question the count comes back to the quiz's length
-        // with the result message.
+        const question_record& record = question_bank(quiz_state.current_index);
+        for (const quiz_step& step : answer_steps(record, order_shown(record, q), answer_right))
+            do_by_x_keys(step);
+        // After the last question the count comes back to the last with the
+        // result message.
         ASSERT_TRUE(wait_for(
             [&] { return quiz_state.question_count > question || !modals.results.isEmpty(); },
             10000));
         EXPECT_EQ(quiz_state.right_count, right);
     }
     ASSERT_TRUE(wait_for([&] { return !modals.results.isEmpty(); }));
-    EXPECT_EQ(modals.results.front(), result_message(right, n));
-    EXPECT_EQ(modals.answer_windows, n - right) << "the answer window opened on wrong answers";
-    EXPECT_EQ(modals.answer_window_focus, QStringList(n - right, QStringLiteral("Closeb")));
+    EXPECT_EQ(modals.results.front(), result_message(right, per_quiz));
+    EXPECT_EQ(modals.answer_windows, per_quiz - right)
+        << "the answer window opened on wrong answers";
+    EXPECT_EQ(modals.answer_window_focus,
+              QStringList(per_quiz - right, QStringLiteral("Closeb")));
     ASSERT_TRUE(wait_for([&] {
         return a.Welcome.is_loaded() && QApplication::activeWindow() == a.Welcome.loaded_window();
     })) << "the start window comes back";

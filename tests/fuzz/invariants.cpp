@@ -24,6 +24,32 @@ bool is_program_window_name(const QString& name)
     return names.contains(name);
 }
 
+QString check_modal_windows(bool at_rest)
+{
+    int modals = 0, results = 0, answers = 0;
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible())
+            continue;
+        results += w->objectName() == u"result_box";
+        answers += w->objectName() == u"theanswer";
+        if (w->isModal()) {
+            ++modals;
+            names << w->objectName();
+        }
+    }
+    if (results > 1)
+        return QStringLiteral("%1 result boxes at once").arg(results);
+    if (answers > 1)
+        return QStringLiteral("%1 answer windows at once").arg(answers);
+    if (modals > 1)
+        return QStringLiteral("%1 modal windows at once: %2").arg(modals).arg(names.join(", "));
+    if (at_rest && modals > 0)
+        return QStringLiteral("the modal window '%1' is shown, but nothing waits for it")
+            .arg(names.join(", "));
+    return {};
+}
+
 QString check_program_at_rest(app& a, bool ended)
 {
     const auto& s = quiz_state;

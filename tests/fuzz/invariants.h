@@ -14,6 +14,11 @@ namespace examdeck::fuzz {
 // Empty when everything holds, else what does not.
 QString check_program_at_rest(app& a, bool ended);
 
+// At any moment: at most one modal window, one result box and one answer
+// window shown; and no modal window shown at rest (when no procedure of the
+// program waits for it).
+QString check_modal_windows(bool at_rest);
+
 // A text as a text box shows it: every line break as one LF.
 QString visible_text(QString text);
 

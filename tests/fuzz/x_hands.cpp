@@ -20,6 +20,7 @@ struct named_key {
 
 constexpr named_key named_keys[] = {
     {"Return", 0xff0d}, {"space", 0x20},     {"Escape", 0xff1b},   {"Tab", 0xff09},
+    {"KP_Enter", 0xff8d},
     {"BackSpace", 0xff08}, {"Delete", 0xffff}, {"Left", 0xff51},   {"Up", 0xff52},
     {"Right", 0xff53},  {"Down", 0xff54},    {"Home", 0xff50},     {"End", 0xff57},
     {"period", 0x2e},   {"comma", 0x2c},     {"minus", 0x2d},      {"slash", 0x2f},

@@ -3,9 +3,16 @@
 //   quiz_texts QUIZ COUNT
 // Each record: index, whether it is fill-in, question, choices (text and
 // whether it is correct), explanation and note. Line breaks of the bank's
-// texts are written as spaces, as a reader says them.
+// texts are written as spaces, as a reader says them. With them, the keys
+// that take the quiz (its choices shown in bank order) as the tests' quiz
+// driver walks it: for each record the steps that answer it right and
+// wrong, NEXT last, and the step to Quit Test; and the step that closes the
+// answer window. Each step has the control it reaches, the row of a toggle,
+// the keys (X key names) from where the step before left the focus, and the
+// text a typing step types.
 
 #include "question_bank.h"
+#include "quiz_driver.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,6 +28,22 @@ namespace {
 QString spoken(QString text)
 {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).trimmed();
+}
+
+QJsonObject step_of(const testing::quiz_step& step)
+{
+    return QJsonObject{{"control", step.control},
+                       {"row", step.row},
+                       {"keys", QJsonArray::fromStringList(step.keys)},
+                       {"text", step.text}};
+}
+
+QJsonArray steps_of(const std::vector<testing::quiz_step>& steps)
+{
+    QJsonArray out;
+    for (const testing::quiz_step& step : steps)
+        out.append(step_of(step));
+    return out;
 }
 
 } // namespace
@@ -45,15 +68,21 @@ int main(int argc, char** argv)
             if (!is_empty_text(r.choice_text(i)))
                 choices.append(QJsonObject{{"text", spoken(r.choice_text(i))},
                                            {"correct", r.choice_correct(i) == 1}});
-        records.append(QJsonObject{{"index", index},
-                                   {"fill_in", is_fill_in(r.question_type)},
-                                   {"question", spoken(r.question_text)},
-                                   {"choices", choices},
-                                   {"explanation", spoken(r.explanation)},
-                                   {"note", spoken(r.answer_note)}});
+        records.append(QJsonObject{
+            {"index", index},
+            {"fill_in", is_fill_in(r.question_type)},
+            {"question", spoken(r.question_text)},
+            {"choices", choices},
+            {"explanation", spoken(r.explanation)},
+            {"note", spoken(r.answer_note)},
+            {"right", steps_of(testing::answer_steps(r, testing::bank_order(r), true))},
+            {"wrong", steps_of(testing::answer_steps(r, testing::bank_order(r), false))},
+            {"quit", step_of(testing::quit_step(r))}});
     }
-    QTextStream(stdout) << QJsonDocument(QJsonObject{{"questions_per_quiz", bank_size / 4},
-                                                     {"records", records}})
+    QTextStream(stdout) << QJsonDocument(
+                               QJsonObject{{"questions_per_quiz", bank_size / 4},
+                                           {"records", records},
+                                           {"close_answer", step_of(testing::close_answer_step())}})
                                .toJson();
     return 0;
 }

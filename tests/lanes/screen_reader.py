@@ -208,6 +208,27 @@ def said_once(said, text):
     assert joined.count(text) == 1, "expected %r once in:\n%s" % (text, joined)
 
 
+def take_steps(you, record, steps, expect=()):
+    """Takes the steps of the tests' quiz driver (quiz_texts prints them) by
+    their keys: Orca names each choice the focus lands on and says it is
+    checked once pressed; a typing step types its text. The last step's
+    keys wait for expect; what was said then is returned."""
+    said = []
+    for i, step in enumerate(steps):
+        last = i == len(steps) - 1
+        if step["text"]:
+            you.ear.new()
+            type_text(step["text"])
+            you.ear.quiet()
+        if step["row"]:
+            *moves, press = step["keys"]
+            you.press(*moves, expect=(record["choices"][step["row"] - 1]["text"],))
+            said = you.press(press, expect=expect if last and expect else ("checked",))
+        elif step["keys"]:
+            said = you.press(*step["keys"], expect=expect if last else ())
+    return said
+
+
 def take_the_quiz(ear, bank):
     n = bank["questions_per_quiz"]
     q1, q2, q3, q4 = bank["records"][:4]
@@ -244,12 +265,9 @@ def take_the_quiz(ear, bank):
         if i < len(q1["choices"]):
             assert toggle.description == q1["choices"][i]["text"], toggle.description
 
-    # A wrong answer: a choice that is not correct, then NEXT.
-    wrong = next(i for i, c in enumerate(q1["choices"]) if not c["correct"])
-    said = you.move_to("Tab", "Choice " + letters[wrong])
-    assert any(q1["choices"][wrong]["text"] in u for u in said), said
-    you.press("space", expect=("checked",))
-    said = you.press("alt+n", expect=("The Answer dialog", "Close push button", "Incorrect."))
+    # A wrong answer, by the keys of the tests' quiz driver, then NEXT.
+    said = take_steps(you, q1, q1["wrong"],
+                      ("The Answer dialog", "Close push button", "Incorrect."))
     (letter, text), = correct(q1)
     said_once(said, "Incorrect. The correct answer(s): %s, %s. %s"
               % (letter, text, q1["explanation"]))
@@ -258,15 +276,12 @@ def take_the_quiz(ear, bank):
     assert answer.getRoleName() == "dialog", answer.getRoleName()
 
     # Question 2, fill-in, after the answer window closes.
-    said = you.press("space", expect=("Your answer text", q2["question"]))
+    said = you.press(*bank["close_answer"]["keys"], expect=("Your answer text", q2["question"]))
     said_once(said, "Question 2 of %d. 0 right of 1 answered, 0 percent. %s Type the answer."
               % (n, q2["question"]))
-    ear.new()
-    type_text(q2["choices"][0]["text"])
-    ear.quiet()
 
     # Question 3, multiple choice, after a right typed answer.
-    said = you.press("alt+n", expect=("NEXT -> push button", q3["question"]))
+    said = take_steps(you, q2, q2["right"], ("NEXT -> push button", q3["question"]))
     said_once(said, "Question 3 of %d. 1 right of 2 answered, 50 percent. %s %d choices."
               % (n, q3["question"], len(q3["choices"])))
     quest = children(shown_window("Veltrane Tests - www.example.com"))
@@ -274,6 +289,11 @@ def take_the_quiz(ear, bank):
         shown = i < len(q3["choices"])
         assert showing(quest["Choice " + letters[i]]) == shown, letters[i]
         assert showing(quest["Text of choice " + letters[i]]) == shown, letters[i]
+
+    # A right answer: exactly the correct choices, NEXT later.
+    *choose, next_step = q3["right"]
+    take_steps(you, q3, choose)
+    assert [s["row"] for s in choose] == [ord(l) - ord("A") + 1 for l, _ in correct(q3)], choose
 
     # Its exhibit and its diagram say their captions; the exhibit its text.
     you.move_to("Tab", "Exhibit #1 push button")
@@ -294,18 +314,14 @@ def take_the_quiz(ear, bank):
     assert fact in children(diagram)["Diagram picture"].description
     you.press("Escape")
 
-    # A right answer: exactly the correct choices.
-    for letter, text in correct(q3):
-        said = you.move_to("Tab", "Choice " + letter)
-        assert any(text in u for u in said), said
-        you.press("space", expect=("checked",))
-    said = you.press("alt+n", expect=(q4["question"],))
+    said = take_steps(you, q3, [next_step], (q4["question"],))
     said_once(said, "Question 4 of %d. 2 right of 3 answered, 66 percent. %s Type the answer."
               % (n, q4["question"]))
 
     # Quit Test: the result, then the start window again.
-    you.move_to("Tab", "Quit Test push button")
-    said = you.press("space", expect=("You have completed the test",))
+    *reach, press = q4["quit"]["keys"]
+    you.press(*reach, expect=("Quit Test push button",))
+    said = you.press(press, expect=("You have completed the test",))
     joined = " ".join(said)
     assert "2/ %d" % n in joined and "3%" in joined, joined
     you.press("space", expect=("Korvex Quiz 1.3 frame", "I Agree push button"))

@@ -1,4 +1,5 @@
 #include "harness.h"
+#include "quiz_driver.h"
 
 #include "design.h"
 #include "desktop.h"
@@ -177,41 +178,27 @@ void program_run::start_quiz(const options& chosen)
     click(control(setup, QStringLiteral("Command1")));
 }
 
+namespace {
+
+// The shown question answered by mouse, as the quiz driver takes it.
+void answer_by_mouse(bool right)
+{
+    const question_record& record = question_bank(quiz_state.current_index);
+    for (const quiz_step& step :
+         answer_steps(record, order_shown(record, quiz_state.current_question), right))
+        do_by_mouse(step);
+}
+
+} // namespace
+
 void program_run::answer_right()
 {
-    const question_record& q = quiz_state.current_question;
-    const forms::form& quest = app_->quest;
-    if (is_fill_in(q.question_type)) {
-        type_text(control(quest, QStringLiteral("abox_1")), q.choice_text(1));
-    } else {
-        for (int i = 1; i <= 6; ++i) {
-            auto* toggle =
-                control<forms::toggle_button>(quest, QStringLiteral("QChoice_%1").arg(i));
-            if (!toggle->isHidden() && toggle->is_pressed() != (q.choice_correct(i) == 1))
-                click(toggle);
-        }
-    }
-    next();
+    answer_by_mouse(true);
 }
 
 void program_run::answer_wrong()
 {
-    const question_record& q = quiz_state.current_question;
-    const forms::form& quest = app_->quest;
-    if (is_fill_in(q.question_type)) {
-        type_text(control(quest, QStringLiteral("abox_1")), QStringLiteral("no such command"));
-    } else {
-        // Press every visible toggle: no record has every choice correct
-        // but the two-choice one, where pressing none is wrong.
-        const bool all = count_choices(q) > 2;
-        for (int i = 1; i <= 6; ++i) {
-            auto* toggle =
-                control<forms::toggle_button>(quest, QStringLiteral("QChoice_%1").arg(i));
-            if (!toggle->isHidden() && toggle->is_pressed() != all)
-                click(toggle);
-        }
-    }
-    next();
+    answer_by_mouse(false);
 }
 
 void program_run::next()
