@@ -9,10 +9,14 @@
 // wrong, NEXT last, and the step to Quit Test; and the step that closes the
 // answer window. Each step has the control it reaches, the row of a toggle,
 // the keys (X key names) from where the step before left the focus, and the
-// text a typing step types.
+// text a typing step types. And the program's words as a reader says them
+// (the one table of the tests, mnemonic marks left out), with the bank's
+// title, so that the lane spells none of them itself.
 
+#include "program_texts.h"
 #include "question_bank.h"
 #include "quiz_driver.h"
+#include "quiz_state.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -79,8 +83,15 @@ int main(int argc, char** argv)
             {"wrong", steps_of(testing::answer_steps(r, testing::bank_order(r), false))},
             {"quit", step_of(testing::quit_step(r))}});
     }
+    QJsonObject words;
+    for (const testing::program_text& row : testing::program_texts()) {
+        const QString where = QString::fromUtf8(row.where.data(), qsizetype(row.where.size()));
+        words[where] = testing::spoken_text_of(row.where);
+    }
     QTextStream(stdout) << QJsonDocument(
-                               QJsonObject{{"questions_per_quiz", bank_size / 4},
+                               QJsonObject{{"questions_per_quiz", questions_for_bank(bank_size)},
+                                           {"title", bank_title},
+                                           {"words", words},
                                            {"records", records},
                                            {"close_answer", step_of(testing::close_answer_step())}})
                                .toJson();

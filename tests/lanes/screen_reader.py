@@ -229,8 +229,36 @@ def take_steps(you, record, steps, expect=()):
     return said
 
 
+def fill(template, *values):
+    """A text of the program with its %1, %2, ... filled in."""
+    for i, value in reversed(list(enumerate(values, 1))):
+        template = template.replace("%%%d" % i, str(value))
+    return template
+
+
+def sentence(text):
+    """A part of a spoken text as the program ends it: with a full stop."""
+    text = text.strip()
+    return text if text[-1:] in ".?!:" else text + "."
+
+
 def take_the_quiz(ear, bank):
     n = bank["questions_per_quiz"]
+    W = bank["words"]
+
+    def button(where):
+        return W[where] + " push button"
+
+    def question_said(number, record, score=None):
+        parts = [sentence(fill(W["words.question_of"], number, n))]
+        if score:
+            parts.append(sentence(fill(W["words.score_so_far"], *score)))
+        parts.append(record["question"])
+        if record["fill_in"]:
+            parts.append(sentence(W["words.type_the_answer"]))
+        else:
+            parts.append(sentence(fill(W["words.choices"], len(record["choices"]))))
+        return " ".join(parts)
     q1, q2, q3, q4 = bank["records"][:4]
     assert not q1["fill_in"] and q2["fill_in"] and not q3["fill_in"] and q4["fill_in"]
     you = Student(ear)
@@ -240,55 +268,57 @@ def take_the_quiz(ear, bank):
         return [(letters[i], c["text"]) for i, c in enumerate(record["choices"]) if c["correct"]]
 
     # The start window, then the setup window.
-    you.press("space", expect=("Start the QUIZ frame", "Start the Quiz push button"))
-    for option in ("Answers check box", "Questions check box"):
+    you.press("space", expect=(W["pick_a_quiz"] + " frame", button("pick_a_quiz.Command1")))
+    for option in (W["pick_a_quiz.random_answers"] + " check box",
+                   W["pick_a_quiz.random_questions"] + " check box"):
         said = you.move_to("shift+Tab", option)
         if not any(option + " not checked" in u for u in said):
             you.press("space", expect=("not checked",))
-    you.move_to("shift+Tab", "Quiz #4")
+    you.move_to("shift+Tab", W["pick_a_quiz.which_quiz_4"])
     you.press("space", expect=("selected",))
-    you.move_to("Tab", "Start the Quiz push button")
+    you.move_to("Tab", button("pick_a_quiz.Command1"))
 
     # Question 1, multiple choice: spoken unasked as the quiz window opens.
-    said = you.press("space", expect=("NEXT -> push button", q1["question"]))
-    said_once(said, "Question 1 of %d. %s %d choices." % (n, q1["question"], len(q1["choices"])))
-    assert not any("answered" in u for u in said), said
-    said = you.title("Veltrane Tests - www.example.com")
+    said = you.press("space", expect=(button("quest.NextButton"), q1["question"]))
+    said_once(said, question_said(1, q1))
+    # (no score before the first answer)
+    score_words = [w.strip() for w in re.split(r"%\d", W["words.score_so_far"]) if w.strip()]
+    assert not any(all(w in u for w in score_words) for u in said), said
+    said = you.title(W["quest"])
     said = you.press("KP_Enter", expect=(q1["question"],))
-    assert any(u.startswith("Question 1 of %d." % n) for u in said), said
+    assert any(u.startswith(sentence(fill(W["words.question_of"], 1, n))) for u in said), said
 
     # The six rows tell the truth about what is on the screen.
-    quest = children(shown_window("Veltrane Tests - www.example.com"))
+    quest = children(shown_window(W["quest"]))
     for i in range(6):
-        toggle = quest["Choice " + letters[i]]
+        toggle = quest[W["quest.QChoice_%d@name" % (i + 1)]]
         assert showing(toggle) == (i < len(q1["choices"])), (letters[i], showing(toggle))
         if i < len(q1["choices"]):
             assert toggle.description == q1["choices"][i]["text"], toggle.description
 
     # A wrong answer, by the keys of the tests' quiz driver, then NEXT.
     said = take_steps(you, q1, q1["wrong"],
-                      ("The Answer dialog", "Close push button", "Incorrect."))
+                      (W["theanswer"] + " dialog", button("theanswer.Closeb"), W["words.wrong"]))
     (letter, text), = correct(q1)
-    said_once(said, "Incorrect. The correct answer(s): %s, %s. %s"
-              % (letter, text, q1["explanation"]))
-    you.title("The Answer")
-    answer = shown_window("The Answer")
+    said_once(said, "%s %s%s, %s %s" % (sentence(W["words.wrong"]), W["words.the_correct_answers"],
+                                        letter, sentence(text), q1["explanation"]))
+    you.title(W["theanswer"])
+    answer = shown_window(W["theanswer"])
     assert answer.getRoleName() == "dialog", answer.getRoleName()
 
     # Question 2, fill-in, after the answer window closes.
-    said = you.press(*bank["close_answer"]["keys"], expect=("Your answer text", q2["question"]))
-    said_once(said, "Question 2 of %d. 0 right of 1 answered, 0 percent. %s Type the answer."
-              % (n, q2["question"]))
+    said = you.press(*bank["close_answer"]["keys"],
+                     expect=(W["quest.abox_1@name#fill_in"] + " text", q2["question"]))
+    said_once(said, question_said(2, q2, (0, 1, 0)))
 
     # Question 3, multiple choice, after a right typed answer.
-    said = take_steps(you, q2, q2["right"], ("NEXT -> push button", q3["question"]))
-    said_once(said, "Question 3 of %d. 1 right of 2 answered, 50 percent. %s %d choices."
-              % (n, q3["question"], len(q3["choices"])))
-    quest = children(shown_window("Veltrane Tests - www.example.com"))
+    said = take_steps(you, q2, q2["right"], (button("quest.NextButton"), q3["question"]))
+    said_once(said, question_said(3, q3, (1, 2, 50)))
+    quest = children(shown_window(W["quest"]))
     for i in range(6):
         shown = i < len(q3["choices"])
-        assert showing(quest["Choice " + letters[i]]) == shown, letters[i]
-        assert showing(quest["Text of choice " + letters[i]]) == shown, letters[i]
+        assert showing(quest[W["quest.QChoice_%d@name" % (i + 1)]]) == shown, letters[i]
+        assert showing(quest[W["quest.abox_%d@name" % (i + 1)]]) == shown, letters[i]
 
     # A right answer: exactly the correct choices, NEXT later.
     *choose, next_step = q3["right"]
@@ -296,35 +326,34 @@ def take_the_quiz(ear, bank):
     assert [s["row"] for s in choose] == [ord(l) - ord("A") + 1 for l, _ in correct(q3)], choose
 
     # Its exhibit and its diagram say their captions; the exhibit its text.
-    you.move_to("Tab", "Exhibit #1 push button")
-    said = you.press("space", expect=("Exhibit frame", "close push button",
-                                      "Exhibit text follows."))
-    assert shown_window("Exhibit").getRoleName() == "frame"
+    you.move_to("Tab", button("quest.exhibitbutton_1"))
+    said = you.press("space", expect=(W["Exhibit"] + " frame", button("Exhibit.Command1"),
+                                      W["words.exhibit_follows"].strip()))
+    assert shown_window(W["Exhibit"]).getRoleName() == "frame"
     you.press("Escape")
     # The diagram is told in words after the window's name: a fact from
     # the description beside the picture, said once.
-    you.move_to("shift+Tab", "Diagram #1 push button")
+    you.move_to("shift+Tab", button("quest.diagrambutton_1"))
     fact = "Router A dials Router C at 5552000"
-    said = you.press("space", expect=("Diagram frame", "Close push button", fact))
+    said = you.press("space", expect=(W["Diagram"] + " frame", button("Diagram.Command1"), fact))
     said_once(said, fact)
     joined = "\n".join(said)
-    assert joined.index("Diagram frame") < joined.index(fact), joined
-    diagram = shown_window("Diagram")
+    assert joined.index(W["Diagram"] + " frame") < joined.index(fact), joined
+    diagram = shown_window(W["Diagram"])
     assert diagram.getRoleName() == "frame"
-    assert fact in children(diagram)["Diagram picture"].description
+    assert fact in children(diagram)[W["Diagram.Image1@name"]].description
     you.press("Escape")
 
     said = take_steps(you, q3, [next_step], (q4["question"],))
-    said_once(said, "Question 4 of %d. 2 right of 3 answered, 66 percent. %s Type the answer."
-              % (n, q4["question"]))
+    said_once(said, question_said(4, q4, (2, 3, 66)))
 
     # Quit Test: the result, then the start window again.
     *reach, press = q4["quit"]["keys"]
-    you.press(*reach, expect=("Quit Test push button",))
-    said = you.press(press, expect=("You have completed the test",))
+    you.press(*reach, expect=(button("quest.quitquiz"),))
+    said = you.press(press, expect=(W["words.completed"],))
     joined = " ".join(said)
     assert "2/ %d" % n in joined and "3%" in joined, joined
-    you.press("space", expect=("Korvex Quiz 1.3 frame", "I Agree push button"))
+    you.press("space", expect=(bank["title"] + " frame", button("Welcome.Start_Quiz")))
 
 
 def start_orca():
@@ -378,8 +407,8 @@ def main():
     ear = start_orca()
     start([os.path.join(BUILD, "src", "examdeck")], "examdeck.log",
           cwd=os.path.join(ROOT, "data"))
-    ear.heard("Korvex Quiz 1.3 frame", "I Agree push button")
-    assert shown_window("Korvex Quiz 1.3").getRoleName() == "frame"
+    ear.heard(bank["title"] + " frame", bank["words"]["Welcome.Start_Quiz"] + " push button")
+    assert shown_window(bank["title"]).getRoleName() == "frame"
     take_the_quiz(ear, bank)
     print("screen reader lane: passed")
 
