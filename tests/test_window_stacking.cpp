@@ -1,8 +1,10 @@
 // The program's windows under a real window manager or compositor: a modal
 // window stays above the window it blocks when the user clicks that window's
-// title bar, and keeps the keyboard; natively on Wayland, the compositor is
-// told which window the answer window belongs to. These tests need a
-// desktop; on Qt's offscreen platform they are skipped.
+// title bar, and keeps the keyboard; the result box stays above a viewer
+// that the user brings to the front, drags over it and clicks; natively on
+// Wayland, the compositor is told which window the answer window belongs
+// to. These tests need a desktop; on Qt's offscreen platform they are
+// skipped.
 //
 // The user's clicks and keys go through the window manager's own input:
 // through mutter's remote-desktop interface when mutter runs the desktop
@@ -152,7 +154,8 @@ class desktop_input {
             session_->call(QStringLiteral("NotifyPointerButton"), 0x110, true);
             for (int i = 0; i < steps; ++i) {
                 session_->call(QStringLiteral("NotifyPointerMotionRelative"),
-                               double(to.x() - from.x()) / steps, double(to.y() - from.y()) / steps);
+                               double(to.x() - from.x()) / steps,
+                               double(to.y() - from.y()) / steps);
                 QTest::qWait(30);
             }
             session_->call(QStringLiteral("NotifyPointerButton"), 0x110, false);
@@ -245,19 +248,20 @@ class desktop_input {
         QTemporaryFile script(QDir::tempPath() + QStringLiteral("/activate-XXXXXX.js"));
         if (!script.open())
             return false;
-        script.write(QStringLiteral("var clients = workspace.clientList();\n"
-                                    "for (var i = 0; i < clients.length; ++i)\n"
-                                    "    if (clients[i].windowId == %1) {\n"
-                                    "        var g = clients[i].frameGeometry;\n"
-                                    "        if (%2 != 0 || %3 != 0)\n"
-                                    "            clients[i].frameGeometry = {x: g.x + %2, y: g.y + %3,\n"
-                                    "                width: g.width, height: g.height};\n"
-                                    "        workspace.activeClient = clients[i];\n"
-                                    "    }\n")
-                         .arg(window->winId())
-                         .arg(move_by.x())
-                         .arg(move_by.y())
-                         .toUtf8());
+        script.write(
+            QStringLiteral("var clients = workspace.clientList();\n"
+                           "for (var i = 0; i < clients.length; ++i)\n"
+                           "    if (clients[i].windowId == %1) {\n"
+                           "        var g = clients[i].frameGeometry;\n"
+                           "        if (%2 != 0 || %3 != 0)\n"
+                           "            clients[i].frameGeometry = {x: g.x + %2, y: g.y + %3,\n"
+                           "                width: g.width, height: g.height};\n"
+                           "        workspace.activeClient = clients[i];\n"
+                           "    }\n")
+                .arg(window->winId())
+                .arg(move_by.x())
+                .arg(move_by.y())
+                .toUtf8());
         script.close();
         QDBusInterface scripting(service, QStringLiteral("/Scripting"),
                                  QStringLiteral("org.kde.kwin.Scripting"), bus);
@@ -725,10 +729,9 @@ TEST_F(on_a_desktop, the_result_box_stays_above_a_viewer_dragged_over_it)
         // Aside first, as a student does to see the question beside it
         // (the exhibit opens in the middle of the screen, under which the
         // quiz window may come with the result box).
-        ASSERT_LE(drag_viewer({outer_frame(viewer).width() / 2 + 10,
-                               outer_frame(viewer).height() / 2 + 10})
-                      .manhattanLength(),
-                  20)
+        const QPoint aside(outer_frame(viewer).width() / 2 + 10,
+                           outer_frame(viewer).height() / 2 + 10);
+        ASSERT_LE(drag_viewer(aside).manhattanLength(), 20)
             << "the drag did not move the viewer aside";
 
         bool closed_by_the_key = false;
