@@ -31,13 +31,13 @@ void make_secondary(QWidget* window)
     window->setWindowFlags(Qt::Dialog | hints);
 }
 
-// Whether a window of the program other than window and blocked is on the
-// screen.
+// Whether a window of the program other than window and blocked is shown
+// (minimized ones too: the user may bring them back while window is open).
 bool others_shown(const QWidget* window, const QWidget* blocked)
 {
     for (const QWidget* w : QApplication::topLevelWidgets()) {
         const Qt::WindowType type = w->windowType();
-        if (w != window && w != blocked && w->isVisible() && !w->isMinimized() &&
+        if (w != window && w != blocked && w->isVisible() &&
             (type == Qt::Window || type == Qt::Dialog))
             return true;
     }
