@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace examdeck::forms {
 
@@ -15,7 +16,8 @@ namespace {
 
 // A message box that comes up in the middle of the window it blocks, also
 // when it is declared to the window system as transient for the program's
-// whole window group rather than for that window.
+// whole window group rather than for that window (the toolkit itself
+// centres a dialog on the window it is transient for).
 class plain_box : public QMessageBox {
   public:
     explicit plain_box(QWidget* blocked) : blocked_(blocked) {}
@@ -24,7 +26,9 @@ class plain_box : public QMessageBox {
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        if (!event->spontaneous() && blocked_ && blocked_->isVisible()) {
+        const QWindow* parent = windowHandle() ? windowHandle()->transientParent() : nullptr;
+        if (!event->spontaneous() && blocked_ && blocked_->isVisible() &&
+            parent != blocked_->windowHandle()) {
             adjustPosition(blocked_);
             // Placed by the program as a dialog is, not moved by the user.
             setAttribute(Qt::WA_Moved, false);
