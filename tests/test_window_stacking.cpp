@@ -1,8 +1,10 @@
 // The program's windows under a real window manager or compositor: a modal
 // window stays above the window it blocks when the user clicks that window's
-// title bar, and keeps the keyboard; natively on Wayland, the compositor is
-// told which window the answer window belongs to. These tests need a
-// desktop; on Qt's offscreen platform they are skipped.
+// title bar, and keeps the keyboard; the result box stays above a viewer
+// that the user brings to the front, drags over it and clicks; natively on
+// Wayland, the compositor is told which window the answer window belongs
+// to. These tests need a desktop; on Qt's offscreen platform they are
+// skipped.
 //
 // The user's clicks and keys go through the window manager's own input:
 // through mutter's remote-desktop interface when mutter runs the desktop
@@ -124,8 +126,56 @@ class desktop_input {
             return;
         click(at, then_rest_at);
     }
+    // The window brought to the front as a click on its entry in a task bar
+    // does (a request to the window manager to activate it); when it
+    // returns, the window manager has handled it.
+    void activate_from_task_bar(QWidget* window)
+    {
+        if (activate_through_kwin(window))
+            return;
+        xdotool({QStringLiteral("windowactivate"), QString::number(window->winId())});
+        wait_for_window_manager();
+    }
     // Whether click_title_bar clicks at the point it is given.
     static bool title_bars_take_clicks() { return !kwin_runs(); }
+
+    // A drag with the left button held, from a point of the title bar of
+    // window to another point, in steps as a hand moves; when it returns,
+    // the window manager has handled it. Under KWin, whose title bars take
+    // no X input, the window is moved by as much and activated by a KWin
+    // script, as KWin does when a title bar is pressed and dragged.
+    void drag_title_bar(QWidget* window, QPoint from, QPoint to)
+    {
+        if (activate_through_kwin(window, to - from))
+            return;
+        constexpr int steps = 8;
+        if (session_) {
+            move_to(from);
+            session_->call(QStringLiteral("NotifyPointerButton"), 0x110, true);
+            for (int i = 0; i < steps; ++i) {
+                session_->call(QStringLiteral("NotifyPointerMotionRelative"),
+                               double(to.x() - from.x()) / steps,
+                               double(to.y() - from.y()) / steps);
+                QTest::qWait(30);
+            }
+            session_->call(QStringLiteral("NotifyPointerButton"), 0x110, false);
+            // Handled in order: once the pointer has come back to the end of
+            // the drag, the drag is over.
+            move_to(to);
+            return;
+        }
+        QStringList arguments{QStringLiteral("mousemove"), QString::number(from.x()),
+                              QString::number(from.y()), QStringLiteral("mousedown"),
+                              QStringLiteral("1")};
+        for (int i = 1; i <= steps; ++i)
+            arguments << QStringLiteral("sleep") << QStringLiteral("0.03")
+                      << QStringLiteral("mousemove")
+                      << QString::number(from.x() + (to.x() - from.x()) * i / steps)
+                      << QString::number(from.y() + (to.y() - from.y()) * i / steps);
+        arguments << QStringLiteral("mouseup") << QStringLiteral("1");
+        xdotool(arguments);
+        wait_for_window_manager();
+    }
 
     // A press and release of the left button at a point of the screen; when
     // it returns, the window manager has handled it.
@@ -184,7 +234,9 @@ class desktop_input {
         return bus.isConnected() &&
                bus.interface()->isServiceRegistered(QStringLiteral("org.kde.KWin"));
     }
-    static bool activate_through_kwin(QWidget* window)
+    // Activates the window through a KWin script, first moving it by
+    // move_by; false when KWin does not run.
+    static bool activate_through_kwin(QWidget* window, QPoint move_by = {})
     {
         if (!kwin_runs())
             return false;
@@ -196,12 +248,20 @@ class desktop_input {
         QTemporaryFile script(QDir::tempPath() + QStringLiteral("/activate-XXXXXX.js"));
         if (!script.open())
             return false;
-        script.write(QStringLiteral("var clients = workspace.clientList();\n"
-                                    "for (var i = 0; i < clients.length; ++i)\n"
-                                    "    if (clients[i].windowId == %1)\n"
-                                    "        workspace.activeClient = clients[i];\n")
-                         .arg(window->winId())
-                         .toUtf8());
+        script.write(
+            QStringLiteral("var clients = workspace.clientList();\n"
+                           "for (var i = 0; i < clients.length; ++i)\n"
+                           "    if (clients[i].windowId == %1) {\n"
+                           "        var g = clients[i].frameGeometry;\n"
+                           "        if (%2 != 0 || %3 != 0)\n"
+                           "            clients[i].frameGeometry = {x: g.x + %2, y: g.y + %3,\n"
+                           "                width: g.width, height: g.height};\n"
+                           "        workspace.activeClient = clients[i];\n"
+                           "    }\n")
+                .arg(window->winId())
+                .arg(move_by.x())
+                .arg(move_by.y())
+                .toUtf8());
         script.close();
         QDBusInterface scripting(service, QStringLiteral("/Scripting"),
                                  QStringLiteral("org.kde.kwin.Scripting"), bus);
@@ -578,6 +638,149 @@ TEST_F(on_a_desktop, the_viewers_are_windows_of_their_own_that_the_quiz_window_c
     EXPECT_TRUE(desktop_input::is_active(quiz));
     // Both viewers are still open behind it.
     EXPECT_TRUE(diagram->isVisible() && exhibit->isVisible());
+}
+
+namespace {
+
+// The program's shown top-level window of this name (its design name), or
+// null.
+QWidget* shown_window_named(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == name)
+            return w;
+    return nullptr;
+}
+
+// Whether one of others covers a point of window, where the window manager
+// stacks it above window.
+bool covered(QWidget* window, QPoint at, const QList<QWidget*>& others)
+{
+    const int place = stacking_place(window->winId());
+    for (QWidget* other : others)
+        if (stacking_place(other->winId()) > place && outer_frame(other).contains(at))
+            return true;
+    return false;
+}
+
+// A point of a window's title bar that none of others covers, as near the
+// middle of the bar as there is one, clear of the title bar's buttons; null
+// when the bar is covered.
+QPoint visible_title_bar(QWidget* window, const QList<QWidget*>& others)
+{
+    const QRect outer = outer_frame(window);
+    const int y = (outer.top() + inner_area(window).top()) / 2;
+    for (int away = 0; away < outer.width() / 2 - 60; away += 10)
+        for (int x : {outer.center().x() - away, outer.center().x() + away})
+            if (!covered(window, {x, y}, others))
+                return {x, y};
+    return {};
+}
+
+// A point inside a window that none of others covers, away from its edges;
+// null when it is covered.
+QPoint visible_inside(QWidget* window, const QList<QWidget*>& others)
+{
+    const QRect inner = inner_area(window).adjusted(20, 20, -20, -20);
+    for (int y = inner.top(); y <= inner.bottom(); y += 20)
+        for (int x = inner.left(); x <= inner.right(); x += 20)
+            if (!covered(window, {x, y}, others))
+                return {x, y};
+    return {};
+}
+
+} // namespace
+
+TEST_F(on_a_desktop, the_result_box_stays_above_a_viewer_dragged_over_it)
+{
+    struct row {
+        const char* button; // on the quiz window
+        const char* viewer;
+    };
+    for (const row& r : {row{"diagrambutton_1", "Diagram"}, row{"exhibitbutton_1", "Exhibit"}}) {
+        SCOPED_TRACE(r.viewer);
+        const working_directory in_data(data_folder());
+        program_run run;
+        run.start_quiz(program_run::options::quiet());
+        question_record record = multiple_choice({{"Right", 1}, {"Wrong", 0}});
+        record.diagram_file(1) = QStringLiteral("isdn-bri.gif");
+        record.exhibit_file(1) = QStringLiteral("isdn-bri-explained.txt");
+        show_as_question_1(run.the_app(), record);
+        QWidget* quiz = shown_window_named(QStringLiteral("quest"));
+        ASSERT_TRUE(quiz && QTest::qWaitForWindowActive(quiz));
+        click(control(run.the_app().quest, QString::fromLatin1(r.button)));
+        QPointer<QWidget> viewer = shown_window_named(QString::fromLatin1(r.viewer));
+        ASSERT_TRUE(viewer);
+        ASSERT_FALSE(steady_frame(viewer).isEmpty());
+        ASSERT_TRUE(desktop_input::is_active(viewer));
+        desktop_input input;
+
+        // Drags the viewer by its title bar, where the other windows leave
+        // it in sight, until the middle of its frame is at centre; says how
+        // far from there it ended.
+        QList<QWidget*> others{quiz};
+        const auto drag_viewer = [&](QPoint centre) {
+            const QPoint from = visible_title_bar(viewer, others);
+            if (from.isNull())
+                return QPoint(outer_frame(viewer).width(), 0); // covered: no drag
+            input.drag_title_bar(viewer, from, from + centre - outer_frame(viewer).center());
+            return steady_frame(viewer).center() - centre;
+        };
+        // Aside first, as a student does to see the question beside it
+        // (the exhibit opens in the middle of the screen, under which the
+        // quiz window may come with the result box).
+        const QPoint aside(outer_frame(viewer).width() / 2 + 10,
+                           outer_frame(viewer).height() / 2 + 10);
+        ASSERT_LE(drag_viewer(aside).manhattanLength(), 20)
+            << "the drag did not move the viewer aside";
+
+        bool closed_by_the_key = false;
+        on_first_modal check([&](QWidget* box) {
+            ASSERT_EQ(box->objectName(), QLatin1String("result_box"));
+            ASSERT_TRUE(desktop_input::is_active(box));
+            const QRect box_outer = steady_frame(box);
+            ASSERT_FALSE(box_outer.isEmpty());
+            others << box;
+
+            // The box is above every other window of the program, as the
+            // window manager stacks them, and on the screen.
+            const auto box_on_top = [&](const char* after) {
+                const int box_place = stacking_place(box->winId());
+                for (QWidget* under : {quiz, viewer.data()})
+                    EXPECT_GT(box_place, stacking_place(under->winId()))
+                        << qPrintable(under->objectName()) << " went above the result box "
+                        << after;
+                EXPECT_TRUE(box->isVisible() && !outer_frame(box).isEmpty())
+                    << "the result box is not on the screen " << after;
+            };
+            // The viewer brought to the front as a student turns to it: a
+            // click where it shows, else on its entry in the task bar.
+            if (const QPoint inside = visible_inside(viewer, others); !inside.isNull())
+                input.click_title_bar(viewer, inside, inside);
+            else
+                input.activate_from_task_bar(viewer);
+            box_on_top("after the viewer was brought to the front");
+            // Dragged by its title bar until it covers the box.
+            ASSERT_LE(drag_viewer(box_outer.center()).manhattanLength(), 20)
+                << "the drag did not bring the viewer over the box";
+            box_on_top("after a drag over it");
+            // Clicked there, on its title bar.
+            const QPoint title_bar = visible_title_bar(viewer, others);
+            ASSERT_FALSE(title_bar.isNull());
+            input.click_title_bar(viewer, title_bar, inner_area(viewer).center());
+            box_on_top("after a click on the viewer's title bar");
+
+            keep_a_picture(box, 3);
+            input.press_return();
+            closed_by_the_key = wait_until([&] { return !box->isVisible(); });
+        });
+        click(control(run.the_app().quest, QStringLiteral("quitquiz")));
+        ASSERT_TRUE(check.ran);
+        EXPECT_TRUE(closed_by_the_key) << "Return did not reach the result box";
+        EXPECT_TRUE(shown_window_named(QStringLiteral("Welcome")));
+        // Quit Test leaves the viewer open.
+        EXPECT_TRUE(viewer && viewer->isVisible());
+    }
 }
 
 TEST(on_wayland, the_answer_window_surface_has_the_quiz_window_as_its_parent)

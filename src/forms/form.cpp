@@ -10,6 +10,11 @@
 
 #include <vector>
 
+#ifdef EXAMDECK_WITH_XCB
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+#endif
+
 namespace examdeck::forms {
 
 namespace {
@@ -24,6 +29,42 @@ void make_secondary(QWidget* window)
         hints |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
     window->setWindowFlags(Qt::Dialog | hints);
+}
+
+// Whether a window of the program other than window and blocked is shown
+// (minimized ones too: the user may bring them back while window is open).
+bool others_shown(const QWidget* window, const QWidget* blocked)
+{
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (w != window && w != blocked && w->isVisible() &&
+            (type == Qt::Window || type == Qt::Dialog))
+            return true;
+    }
+    return false;
+}
+
+// What stands for the program's whole window group as a transient parent:
+// on X11 the root window (a window transient for it is transient for its
+// window group), as a foreign window that the toolkit only names; null
+// where there is no such thing (Wayland, Qt's offscreen platform).
+QWindow* window_group()
+{
+#ifdef EXAMDECK_WITH_XCB
+    static QPointer<QWindow> root;
+    if (root)
+        return root;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return nullptr;
+    const xcb_window_t id = xcb_setup_roots_iterator(xcb_get_setup(x11->connection())).data->root;
+    root = QWindow::fromWinId(id);
+    // Gone with the application, and never destroys the root window itself.
+    static_cast<QObject*>(root.data())->setParent(qApp);
+    return root;
+#else
+    return nullptr;
+#endif
 }
 
 // The windows whose modal loops are running, the innermost last.
@@ -71,6 +112,21 @@ void set_transient_for(QWidget* window, QWidget* parent)
     window->winId();
     if (QWindow* handle = window->windowHandle())
         handle->setTransientParent(parent_handle);
+}
+
+void keep_above_blocked(QWidget* window, QWidget* blocked)
+{
+    if (!window)
+        return;
+    if (others_shown(window, blocked)) {
+        if (QWindow* group = window_group()) {
+            window->winId();
+            if (QWindow* handle = window->windowHandle())
+                handle->setTransientParent(group);
+            return;
+        }
+    }
+    set_transient_for(window, blocked);
 }
 
 form::form(program& owner, QString name, const form* above)
@@ -134,7 +190,8 @@ void form::show_modal()
     QWidget* blocked = kept_above();
     if (!blocked)
         blocked = QApplication::activeWindow();
-    declare_transient(blocked);
+    if (!w->isVisible())
+        keep_above_blocked(w, blocked != w ? blocked : nullptr);
     w->setWindowModality(Qt::ApplicationModal);
     w->show();
     w->activateWindow();

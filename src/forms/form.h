@@ -13,11 +13,11 @@
 //   after its own window has been closed; widgets are deleted later, never
 //   under a running handler.
 //
-// A secondary window (a viewer, or a window shown modally) is declared to the
-// window system as transient for another window while it is shown, so that
-// window managers and compositors keep it above that window and float it
-// near it. The declaration is a hint only: it never loads, closes or deletes
-// the other window, and it lapses by itself when that window goes.
+// A window shown modally is declared to the window system as transient for
+// the windows it blocks while it is shown, so that window managers and
+// compositors keep it above them (see keep_above_blocked). The declaration
+// is a hint only: it never loads, closes or deletes another window, and it
+// lapses by itself when that window goes.
 
 #include <QObject>
 #include <QPointer>
@@ -55,8 +55,9 @@ class form : public QObject {
     void show();
     void hide();
     // Shows the form as a modal window and returns when it is hidden or
-    // closed. It is kept above the window it blocks: the one it was given,
-    // else the program's window active at that moment.
+    // closed. It is kept above the windows it blocks (keep_above_blocked):
+    // the one it was given, else the program's window active at that
+    // moment, and every other window of the program on the screen.
     void show_modal();
     // Unloads the form: runs its unload procedure and discards the widgets.
     void close();
@@ -135,6 +136,23 @@ bool blocked_by_modal(const QWidget* window);
 // keeps it above parent), or withdraws the declaration when parent is null.
 // Neither window owns the other. Give it before window is shown.
 void set_transient_for(QWidget* window, QWidget* parent);
+
+// Declares window, about to be shown modally, to the window system as kept
+// above every window of the program that it blocks: blocked, the window the
+// user worked in, and any other window of the program on the screen (the
+// viewers, which belong to no window). Give it before window is shown.
+// - When blocked is the only one, window is transient for blocked, as a
+//   dialog of that window: the desktop keeps it above and near blocked, and
+//   GNOME attaches it to blocked.
+// - When there are more, on X11, window is transient for the program's
+//   whole window group (ICCCM and EWMH): WM_TRANSIENT_FOR names the root
+//   window, and the group is the WM_HINTS window group that the toolkit
+//   gives every window of the program (its client leader). Window managers
+//   keep such a dialog above every window of its group, whichever of them
+//   the user raises.
+// - Natively on Wayland a toplevel's parent is one surface, and xdg-shell
+//   has no group: window is transient for blocked alone.
+void keep_above_blocked(QWidget* window, QWidget* blocked);
 
 // A form whose controls are reached through ui(); using them loads the
 // form. build() hands the controls it made to ui_.
