@@ -26,6 +26,10 @@ bool met(needs what)
     case needs::wayland:
         return platform.startsWith(QLatin1String("wayland"));
     case needs::accessibility: {
+        // The screen-reader lane runs these with an accessibility bus and
+        // requires them; elsewhere, whether the platform switches it on now.
+        if (qEnvironmentVariableIsSet("EXAMDECK_REQUIRE_ACCESSIBILITY"))
+            return true;
         const bool was = QAccessible::isActive();
         QAccessible::setActive(true);
         const bool carried = QAccessible::isActive();
