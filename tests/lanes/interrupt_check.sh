@@ -4,8 +4,9 @@
 # of the signal (130 for Ctrl+C, 143 for SIGTERM), one line saying it was
 # interrupted, and nothing left 5 seconds later: no process of the run (each
 # carries EXAMDECK_TEST_RUN, which starts with the pid of scripts/test), no
-# temporary folder of the run and no X server's lock or socket whose server
-# is gone.
+# temporary folder of the run, no X server's lock or socket whose server is
+# gone, nothing new in /tmp (run it where no one else works at the same time,
+# or read that part with care).
 #   tests/lanes/interrupt_check.sh [BUILD_DIR]
 # Each stage is interrupted twice: by SIGINT to the run's whole process group
 # (Ctrl+C in a terminal) and by SIGTERM to scripts/test alone, a few seconds
@@ -39,6 +40,9 @@ stale_x_files() {
         grep -q " $socket\$" /proc/net/unix || echo "$socket"
     done
 }
+# What /tmp and the X servers' socket folder hold. On a machine where others
+# work at the same time, what they add shows here too.
+tmp_entries() { (cd /tmp && ls -Ad -- * .[!.]* .X11-unix/* 2>/dev/null | sort) || true; }
 run_folders() { ls -d "${TMPDIR:-/tmp}"/examdeck-test.* 2>/dev/null || true; }
 processes_of() {
     grep -lsz "^EXAMDECK_TEST_RUN=$1\." /proc/[0-9]*/environ |
@@ -48,9 +52,10 @@ processes_of() {
 failed=0
 check() {
     local stage=$1 signal=$2 log=$work/run.log
-    local stale_before folders_before
+    local stale_before folders_before tmp_before
     stale_before=$(stale_x_files)
     folders_before=$(run_folders)
+    tmp_before=$(tmp_entries)
     # In a process group of its own, as a terminal starts a command.
     (cd "$root" && exec setsid env EXAMDECK_SANITIZE=0 EXAMDECK_BUILD_DIR="$build" \
         EXAMDECK_TEST_ONLY="^$stage\$" scripts/test) >"$log" 2>&1 &
@@ -81,6 +86,8 @@ check() {
     [ -z "$left" ] || problems+=("folders left: $left")
     left=$(comm -13 <(echo "$stale_before" | sort) <(stale_x_files | sort))
     [ -z "$left" ] || problems+=("X server files left: $left")
+    left=$(comm -13 <(echo "$tmp_before") <(tmp_entries) | tr '\n' ' ')
+    [ -z "$left" ] || problems+=("new in /tmp: $left")
     if [ ${#problems[@]} -eq 0 ]; then
         echo "interrupt_check: SIG$signal in $stage: ended in $((took / 10)).$((took % 10)) s with $status, nothing left"
     else
