@@ -18,6 +18,8 @@
 set -euo pipefail
 lane=tests/lanes/with_desktop.sh
 
+socket_folder_was_there=0
+[ -d /tmp/.X11-unix ] && socket_folder_was_there=1
 pids=()
 xvfb=
 command_pid=
@@ -37,6 +39,9 @@ stop() {
         for _ in $(seq 50); do [ -e "/proc/$xvfb" ] || break; sleep 0.1; done
     fi
     rm -rf "$wm_home"
+    # The X servers' socket folder, when this lane's server made it (a
+    # container or chroot may have none) and left it empty.
+    [ "$socket_folder_was_there" = 1 ] || rmdir /tmp/.X11-unix 2>/dev/null || true
 }
 trap stop EXIT
 trap 'exit 130' INT
