@@ -10,18 +10,17 @@
 #   tests/lanes/interrupt_check.sh [BUILD_DIR]
 # Each stage is interrupted twice: by SIGINT to the run's whole process group
 # (Ctrl+C in a terminal) and by SIGTERM to scripts/test alone, a few seconds
-# after the stage's first line. EXAMDECK_INTERRUPT_STAGES (a list of stage
-# names, one a line) and EXAMDECK_INTERRUPT_AFTER (seconds) change which and
-# when. Takes some minutes; needs the packages of scripts/setup test and the
+# after the stage's first line. EXAMDECK_INTERRUPT_STAGES (lines of seconds
+# and a stage's name: "10 the KWin lane") changes which and when. Takes some minutes; needs the packages of scripts/setup test and the
 # build (scripts/test builds what is missing).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-build}
-after=${EXAMDECK_INTERRUPT_AFTER:-8}
-stages=${EXAMDECK_INTERRUPT_STAGES:-"the offscreen tests
-the real-desktop lane
-the mutter lane
-the screen-reader lane"}
+# Seconds after the stage's first line, then the stage's name.
+stages=${EXAMDECK_INTERRUPT_STAGES:-"3 the offscreen tests
+10 the real-desktop lane
+10 the mutter lane
+10 the screen-reader lane"}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -97,7 +96,7 @@ check() {
     fi
 }
 
-while IFS= read -r stage; do
+while read -r after stage; do
     [ -n "$stage" ] || continue
     check "$stage" INT
     check "$stage" TERM
