@@ -55,8 +55,10 @@ check() {
     stale_before=$(stale_x_files)
     folders_before=$(run_folders)
     tmp_before=$(tmp_entries)
-    # In a process group of its own, as a terminal starts a command.
-    (cd "$root" && exec setsid env EXAMDECK_SANITIZE=0 EXAMDECK_BUILD_DIR="$build" \
+    # In a process group of its own, as a terminal starts a command, and with
+    # SIGINT and SIGTERM doing what they do there (a command started in the
+    # background of a script would ignore SIGINT).
+    (cd "$root" && exec setsid env --default-signal=INT,TERM EXAMDECK_SANITIZE=0 EXAMDECK_BUILD_DIR="$build" \
         EXAMDECK_TEST_ONLY="^$stage\$" scripts/test) >"$log" 2>&1 &
     local run=$!
     until grep -qxF "== $stage" "$log"; do
