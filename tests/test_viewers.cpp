@@ -7,6 +7,7 @@
 #include "program_texts.h"
 #include "quiz/quest_form.h"
 #include "records.h"
+#include "standard_error.h"
 #include "toggle_button.h"
 #include "viewers/attachment_file.h"
 
@@ -18,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -165,7 +165,11 @@ TEST(attachment_files, only_existing_ordinary_files_are_found)
           row{dir + "folder", false}, row{dir + "fifo", false}, row{dir + "zero", false},
           row{QString(), false}, row{dir + " plain.txt", false}}) {
         EXPECT_EQ(is_ordinary_file(r.name), r.found) << r.name.toStdString();
+        const standard_error_kept report;
         EXPECT_EQ(read_attachment(r.name).has_value(), r.found) << r.name.toStdString();
+        // One line for a file not found; none for no name at all.
+        EXPECT_EQ(report.lines().size(), r.found || r.name.isEmpty() ? 0 : 1)
+            << r.name.toStdString();
     }
 }
 
@@ -258,8 +262,13 @@ TEST_F(viewers, a_diagram_that_is_missing_or_unreadable_opens_nothing)
                              "text.gif", "corrupt.gif", "bomb.gif"}) {
         show_question_with({QString::fromLatin1(name)}, {});
         ASSERT_FALSE(button("diagrambutton", 1)->isHidden());
+        const standard_error_kept report;
         click(button("diagrambutton", 1));
         EXPECT_FALSE(diagram().is_loaded()) << name;
+        // The program says why, on one line that names the file.
+        const QStringList said = report.lines();
+        ASSERT_EQ(said.size(), 1) << name;
+        EXPECT_TRUE(said[0].startsWith(QStringLiteral("examdeck: %1: ").arg(name))) << name;
     }
     // A truncated picture shows what could be decoded of it.
     write("truncated.gif", gif.left(gif.size() / 2));
@@ -432,8 +441,12 @@ TEST_F(viewers, exhibits_that_are_empty_odd_or_missing)
     ASSERT_EQ(::symlink("/dev/zero", "zero.txt"), 0);
     for (const char* name : {"missing.txt", "folder.txt", "fifo.txt", "zero.txt"}) {
         show_question_with({}, {QString::fromLatin1(name)});
+        const standard_error_kept report;
         click(button("exhibitbutton", 1));
         EXPECT_FALSE(exhibit().is_loaded()) << name;
+        const QStringList said = report.lines();
+        ASSERT_EQ(said.size(), 1) << name;
+        EXPECT_TRUE(said[0].startsWith(QStringLiteral("examdeck: %1: ").arg(name))) << name;
     }
     struct row {
         const char* name;
@@ -588,6 +601,7 @@ TEST(missing_data_files, the_quiz_works_and_attachment_buttons_do_nothing)
     program_run run;
     run.start_quiz(program_run::options::in_bank_order());
     app& a = run.the_app();
+    const standard_error_kept reports;
     int clicked = 0;
     const int n = built_in_bank().per_quiz;
     for (int p = 1; p <= n; ++p) {
@@ -604,6 +618,9 @@ TEST(missing_data_files, the_quiz_works_and_attachment_buttons_do_nothing)
             run.answer_right();
     }
     EXPECT_EQ(clicked, 9) << "quiz 1 names four diagrams and five exhibits";
+    // One line for each file not found.
+    EXPECT_EQ(reports.lines().filter(QStringLiteral(": not found in ")).size(), clicked)
+        << reports.text().toStdString();
     modal_answerer answers;
     run.answer_right();
     ASSERT_EQ(answers.seen.size(), 1u);

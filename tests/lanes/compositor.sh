@@ -51,7 +51,7 @@ if [ "${1:-}" != --inside-session ]; then
         created_socket_folder=1
     fi
 
-    mkdir -p "$work/build/tests" "$work/build/src" "$work/source" "$work/run"
+    mkdir -p "$work/build/tests" "$work/build/src" "$work/source" "$work/run" "$work/tmp"
     cp "$build/tests/test_window_stacking" "$build/tests/test_desktop" "$work/build/tests/"
     cp "$build/src/examdeck" "$work/build/src/"
     cp -r "$source_dir/tests" "$source_dir/data" "$work/source/"
@@ -75,6 +75,7 @@ if [ "${1:-}" != --inside-session ]; then
     status=0
     "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/run" XDG_RUNTIME_DIR="$work/run" \
         GSETTINGS_BACKEND=memory LANG=C.UTF-8 EXAMDECK_SCREENSHOT="${EXAMDECK_SCREENSHOT:-}" \
+        EXAMDECK_TEST_RUN="${EXAMDECK_TEST_RUN:-}" TMPDIR="$work/tmp" \
         GTEST_FILTER="${GTEST_FILTER:-*}" GTEST_REPEAT="${GTEST_REPEAT:-1}" \
         EXAMDECK_DATA_DIR="$work/source/data" \
         dbus-run-session -- "$work/source/tests/lanes/compositor.sh" --inside-session \

@@ -15,11 +15,31 @@ noise_lines=(
     # root raise its limit of open files (a container).
     'Failed to set fd limit to 65536: Operation not permitted'
 )
-without_noise() {
+# The same for the package manager's run in the set-up (both streams), where a package's
+# installation script asks for an init system that a container or a chroot
+# does not run (the service it would start is not one the tests use):
+#   without_package_noise COMMAND [ARGS...]
+package_noise_lines=(
+    'invoke-rc.d: WARNING: No init system and policy-rc.d missing! Defaulting to block.'
+    'System has not been booted with systemd as init system (PID 1). Can'"'"'t operate.'
+    'Failed to connect to bus: Host is down'
+)
+# Runs the command with the lines of the named list taken out of its
+# standard error.
+without_lines() {
+    local -n lines=$1
+    shift
     local statuses
     {
-        "$@" 2>&1 1>&3 3>&- | { grep --line-buffered -v -F "${noise_lines[@]/#/-e}" || true; } >&2
+        "$@" 2>&1 1>&3 3>&- | { grep --line-buffered -v -F "${lines[@]/#/-e}" || true; } >&2
         statuses=("${PIPESTATUS[@]}")
     } 3>&1 || true
     return "${statuses[0]}"
+}
+without_noise() { without_lines noise_lines "$@"; }
+# (The package manager's scripts print on either stream: both are read, and
+# what is left comes on standard output.)
+without_package_noise() {
+    "$@" 2>&1 | { grep --line-buffered -v -F "${package_noise_lines[@]/#/-e}" || true; }
+    return "${PIPESTATUS[0]}"
 }
