@@ -6,6 +6,7 @@
 #include "program_texts.h"
 #include "quiz_driver.h"
 #include "quiz_rules.h"
+#include "test_needs.h"
 #include "toggle_button.h"
 #include "viewers/attachment_file.h"
 
@@ -252,7 +253,7 @@ TEST(screen_reader, every_window_is_a_frame_named_by_its_caption_the_answer_wind
     expect_window(a.Diagram.loaded_window(), QAccessible::Window, text_of("Diagram"));
 }
 
-TEST(screen_reader, each_question_is_told_on_the_control_that_has_the_focus)
+TEST_NEEDING(accessibility, screen_reader, each_question_is_told_on_the_control_that_has_the_focus)
 {
     program_run run;
     program_run::options o = program_run::options::in_bank_order();
@@ -318,7 +319,7 @@ TEST(screen_reader, each_question_is_told_on_the_control_that_has_the_focus)
         << reader.focus_events.back().description.toStdString();
 }
 
-TEST(screen_reader, a_box_that_passes_the_focus_on_leaves_the_reader_on_the_button)
+TEST_NEEDING(accessibility, screen_reader, a_box_that_passes_the_focus_on_leaves_the_reader_on_the_button)
 {
     program_run run;
     QWidget* quest = quiz_window_active_in_bank_order(run);
@@ -334,7 +335,7 @@ TEST(screen_reader, a_box_that_passes_the_focus_on_leaves_the_reader_on_the_butt
     EXPECT_EQ(reader.focus_events.back().object->objectName(), QStringLiteral("NextButton"));
 }
 
-TEST(screen_reader, a_diagram_is_described_on_the_close_button_that_has_the_focus)
+TEST_NEEDING(accessibility, screen_reader, a_diagram_is_described_on_the_close_button_that_has_the_focus)
 {
     const working_directory in_data(QStringLiteral(EXAMDECK_DATA_DIR));
     program_run run;

@@ -58,6 +58,8 @@ class in_the_data_folder : public ::testing::Test {
 
 using centring = in_the_data_folder;
 using keyboard_only = in_the_data_folder;
+NEEDS_SUITE(x11_desktop, centring);
+NEEDS_SUITE(x11_desktop, keyboard_only);
 
 // Every window that is centred, each where it first appears and where it
 // settles: the start window, the setup and quiz windows, the exhibit (opened
@@ -142,6 +144,7 @@ TEST_F(centring, every_centred_window_has_its_frame_where_the_design_puts_it)
 // once. Its own suite, so that the frames learnt by the windows of other
 // tests in the same process play no part.
 using centring_on_frames_not_told = in_the_data_folder;
+NEEDS_SUITE(x11_desktop, centring_on_frames_not_told);
 
 TEST_F(centring_on_frames_not_told, every_centred_window_settles_where_the_design_puts_it)
 {

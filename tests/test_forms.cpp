@@ -3,6 +3,7 @@
 #include "design.h"
 #include "form.h"
 #include "program.h"
+#include "test_needs.h"
 #include "desktop/centre_form.h"
 #include "toggle_button.h"
 
@@ -350,7 +351,8 @@ class watched_text_box : public QPlainTextEdit {
 
 } // namespace
 
-TEST_F(window_model, a_window_closed_while_a_drag_from_its_text_box_runs_outlives_the_drag)
+TEST_F_NEEDING(x11_desktop, window_model,
+               a_window_closed_while_a_drag_from_its_text_box_runs_outlives_the_drag)
 {
     // Dragging selected text runs the toolkit's own event loop inside the
     // text box's mouse handler; the window is closed (its title bar's close

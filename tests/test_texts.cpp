@@ -9,6 +9,7 @@
 #include "program_texts.h"
 #include "quiz_rules.h"
 #include "records.h"
+#include "standard_error.h"
 #include "viewers/attachment_file.h"
 
 #include <QAbstractButton>

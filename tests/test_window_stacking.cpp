@@ -403,6 +403,7 @@ class on_a_desktop : public ::testing::Test {
             GTEST_SKIP() << "needs an X11 window manager";
     }
 };
+NEEDS_SUITE(x11_desktop, on_a_desktop);
 
 } // namespace
 
@@ -783,7 +784,7 @@ TEST_F(on_a_desktop, the_result_box_stays_above_a_viewer_dragged_over_it)
     }
 }
 
-TEST(on_wayland, the_answer_window_surface_has_the_quiz_window_as_its_parent)
+TEST_NEEDING(wayland, on_wayland, the_answer_window_surface_has_the_quiz_window_as_its_parent)
 {
     if (QGuiApplication::platformName() != QLatin1String("wayland"))
         GTEST_SKIP() << "needs a Wayland compositor";

@@ -4,6 +4,8 @@
 // keys that go through the X server to whichever window has its focus.
 // Tests that need them skip themselves elsewhere (Qt's offscreen platform).
 
+#include "test_needs.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -14,38 +16,6 @@
 class QWidget;
 
 namespace examdeck::testing {
-
-// What a test needs beyond Qt's offscreen platform, named here by its test
-// name ("suite.*" or "suite.test"), wherever its source is.
-enum class needs {
-    x11_desktop, // an X server with a window manager: the real-desktop lane
-    wayland,     // a Wayland compositor: the mutter lane
-    accessibility, // a platform that carries accessibility: the screen-reader lane
-};
-struct test_needing {
-    const char* tests;
-    needs what;
-};
-// The tests' main program (test_main.cpp) leaves out, before gtest lists or
-// runs a test, every test whose need the platform it runs on cannot meet: a
-// lane lists only the tests it can run, and ctest, which lists the tests in
-// the lane's own setting, shows no test of another lane as skipped. The skip
-// macro below stays for an X server without a window manager.
-inline constexpr test_needing tests_needing[] = {
-    {"centring.*", needs::x11_desktop},
-    {"centring_on_frames_not_told.*", needs::x11_desktop},
-    {"keyboard_only.*", needs::x11_desktop},
-    {"on_a_desktop.*", needs::x11_desktop},
-    {"window_model.a_window_closed_while_a_drag_from_its_text_box_runs_outlives_the_drag",
-     needs::x11_desktop},
-    {"on_wayland.*", needs::wayland},
-    {"screen_reader.each_question_is_told_on_the_control_that_has_the_focus",
-     needs::accessibility},
-    {"screen_reader.a_box_that_passes_the_focus_on_leaves_the_reader_on_the_button",
-     needs::accessibility},
-    {"screen_reader.a_diagram_is_described_on_the_close_button_that_has_the_focus",
-     needs::accessibility},
-};
 
 // True on an X server with a running window manager.
 bool on_real_desktop();

@@ -18,11 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTemporaryFile>
 #include <QTest>
 
-#include <cstdio>
-#include <unistd.h>
 
 namespace examdeck::testing {
 
@@ -211,26 +208,6 @@ QRect outer_rect(QWidget* window)
     if (on_real_desktop())
         return wait_until_framed(window);
     return window->frameGeometry();
-}
-
-QString standard_error_of(const std::function<void()>& f)
-{
-    QTemporaryFile file;
-    if (!file.open())
-        return QStringLiteral("(no file for standard error)");
-    std::fflush(stderr);
-    const int saved = ::dup(2);
-    ::dup2(file.handle(), 2);
-    f();
-    std::fflush(stderr);
-    ::dup2(saved, 2);
-    ::close(saved);
-    file.seek(0);
-    QString said;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.isEmpty() && !line.startsWith("This plugin does not support"))
-            said += QString::fromLocal8Bit(line) + u'\n';
-    return said;
 }
 
 QString data_folder()

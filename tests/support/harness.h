@@ -119,11 +119,6 @@ QPoint centred_corner(QSize outer);
 // The number of live top-level widgets that belong to the program's windows.
 int live_windows_named(const QString& name);
 
-// The lines that the program writes to its standard error while f runs
-// (Qt's own notes about the offscreen platform left out), each ending in a
-// line break.
-QString standard_error_of(const std::function<void()>& f);
-
 // The folder of the diagrams and exhibits: the source's own data/, or the
 // copy that EXAMDECK_DATA_DIR names in the environment (a lane that runs the
 // tests as another user hands that user a copy).

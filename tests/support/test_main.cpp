@@ -1,19 +1,28 @@
 // The main program of every test: the offscreen platform unless the caller
 // chose another, and one QApplication for the whole run. The tests that need
-// what this platform cannot give (desktop.h names them) are left out before
-// gtest lists or runs any, so that each lane lists only what it runs.
+// what this platform cannot give (declared beside them, test_needs.h) are
+// left out before gtest lists or runs any, so that each lane lists only what
+// it runs.
 
-#include "desktop.h"
+#include "test_needs.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
+
+using examdeck::testing::needs;
 
 namespace {
 
-using examdeck::testing::needs;
+std::vector<std::pair<needs, std::string>>& declared_needs()
+{
+    static std::vector<std::pair<needs, std::string>> declared;
+    return declared;
+}
 
 // Whether this platform meets the need. The X11 desktop's window manager is
 // asked for by the tests themselves (a lane always runs one).
@@ -44,9 +53,9 @@ bool met(needs what)
 void leave_out_what_cannot_run_here()
 {
     std::string left_out;
-    for (const auto& t : examdeck::testing::tests_needing)
-        if (!met(t.what))
-            left_out += (left_out.empty() ? "" : ":") + std::string(t.tests);
+    for (const auto& [what, pattern] : declared_needs())
+        if (!met(what))
+            left_out += (left_out.empty() ? "" : ":") + pattern;
     if (left_out.empty())
         return;
     std::string filter = GTEST_FLAG_GET(filter);
@@ -55,6 +64,12 @@ void leave_out_what_cannot_run_here()
 }
 
 } // namespace
+
+bool examdeck::testing::declare_need(needs what, const char* pattern)
+{
+    declared_needs().emplace_back(what, pattern);
+    return true;
+}
 
 int main(int argc, char** argv)
 {
