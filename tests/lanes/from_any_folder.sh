@@ -40,9 +40,7 @@ check_clone() {
     fi
     local build=$checkout/build
     cmake -S "$checkout" -B "$build" -G Ninja -DEXAMDECK_TESTS=ON -DEXAMDECK_BENCH=OFF >/dev/null
-    cmake --build "$build" -j2 --target examdeck quiz_texts test_forms test_start_and_setup \
-        test_quest test_pictures test_viewers test_quiz_flow test_accessibility test_desktop \
-        test_window_stacking >/dev/null
+    cmake --build "$build" -j2 --target examdeck lane_programs >/dev/null
     local status=0
     export QT_QPA_PLATFORM=offscreen
     "$checkout/tests/lanes/with_desktop.sh" ctest --test-dir "$build" --output-on-failure \
