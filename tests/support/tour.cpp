@@ -39,6 +39,16 @@ template <typename Want> void skip_to(program_run& run, Want want)
         run.answer_right();
 }
 
+// The quiz that holds the question whose choices have two lines: taken in
+// bank order, it reaches every other stop of the tour before that one.
+QString quiz_with_two_line_choices()
+{
+    for (int i = 1; i <= bank_size; ++i)
+        if (question_bank(i).choice_text(1).contains(QStringLiteral("\r\n")))
+            return QStringLiteral("which_quiz_%1").arg((i - 1) % 4 + 1);
+    return QStringLiteral("which_quiz_1");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,7 +63,8 @@ int main(int argc, char** argv)
     shot("01-start");
     run.agree();
     shot("02-setup");
-    click(control(run.the_app().pick_a_quiz, QStringLiteral("which_quiz_1")));
+    click(control(run.the_app().pick_a_quiz, quiz_with_two_line_choices()));
+    // The questions in bank order (the box starts checked).
     click(control(run.the_app().pick_a_quiz, QStringLiteral("random_questions")));
     click(control(run.the_app().pick_a_quiz, QStringLiteral("answer_when_right")));
     {
