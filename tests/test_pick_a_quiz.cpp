@@ -16,16 +16,6 @@
 using namespace examdeck;
 using namespace examdeck::testing;
 
-namespace {
-
-void expect_centred(QWidget* w)
-{
-    const QRect outer = outer_rect(w);
-    EXPECT_EQ(outer.topLeft(), centred_corner(outer.size()));
-}
-
-} // namespace
-
 TEST(setup_window, agree_shows_it_centred_with_defaults_and_hides_the_start_window)
 {
     program_run run;

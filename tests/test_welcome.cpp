@@ -16,12 +16,6 @@ using namespace examdeck::testing;
 
 namespace {
 
-void expect_centred(QWidget* w)
-{
-    const QRect outer = outer_rect(w);
-    EXPECT_EQ(outer.topLeft(), centred_corner(outer.size()));
-}
-
 void expect_start_window_as_after_start_up(program_run& run)
 {
     const forms::form& welcome = run.the_app().Welcome;

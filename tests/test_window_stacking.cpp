@@ -405,6 +405,18 @@ class on_a_desktop : public ::testing::Test {
 };
 NEEDS_SUITE(x11_desktop, on_a_desktop);
 
+// A quiz started whose question has a diagram and an exhibit (run in the data
+// folder); its quiz window.
+QWidget* quiz_with_a_diagram_and_an_exhibit(program_run& run)
+{
+    run.start_quiz(program_run::options::quiet());
+    question_record record = multiple_choice({{"Right", 1}, {"Wrong", 0}});
+    record.diagram_file(1) = QStringLiteral("isdn-bri.gif");
+    record.exhibit_file(1) = QStringLiteral("isdn-bri-explained.txt");
+    show_as_question_1(run.the_app(), record);
+    return run.the_app().quest.loaded_window();
+}
+
 } // namespace
 
 TEST_F(on_a_desktop, a_modal_window_stays_above_the_quiz_window_and_keeps_the_keyboard)
@@ -588,12 +600,7 @@ TEST_F(on_a_desktop, the_viewers_are_windows_of_their_own_that_the_quiz_window_c
 {
     const working_directory in_data(data_folder());
     program_run run;
-    run.start_quiz(program_run::options::quiet());
-    question_record record = multiple_choice({{"Right", 1}, {"Wrong", 0}});
-    record.diagram_file(1) = QStringLiteral("isdn-bri.gif");
-    record.exhibit_file(1) = QStringLiteral("isdn-bri-explained.txt");
-    show_as_question_1(run.the_app(), record);
-    QWidget* quiz = run.the_app().quest.loaded_window();
+    QWidget* quiz = quiz_with_a_diagram_and_an_exhibit(run);
     ASSERT_TRUE(QTest::qWaitForWindowActive(quiz));
     click(control(run.the_app().quest, QStringLiteral("diagrambutton_1")));
     click(control(run.the_app().quest, QStringLiteral("exhibitbutton_1")));
@@ -702,12 +709,7 @@ TEST_F(on_a_desktop, the_result_box_stays_above_a_viewer_dragged_over_it)
         SCOPED_TRACE(r.viewer);
         const working_directory in_data(data_folder());
         program_run run;
-        run.start_quiz(program_run::options::quiet());
-        question_record record = multiple_choice({{"Right", 1}, {"Wrong", 0}});
-        record.diagram_file(1) = QStringLiteral("isdn-bri.gif");
-        record.exhibit_file(1) = QStringLiteral("isdn-bri-explained.txt");
-        show_as_question_1(run.the_app(), record);
-        QWidget* quiz = shown_window_named(QStringLiteral("quest"));
+        QWidget* quiz = quiz_with_a_diagram_and_an_exhibit(run);
         ASSERT_TRUE(quiz && QTest::qWaitForWindowActive(quiz));
         click(control(run.the_app().quest, QString::fromLatin1(r.button)));
         QPointer<QWidget> viewer = shown_window_named(QString::fromLatin1(r.viewer));

@@ -1,5 +1,6 @@
 #include "actions.h"
 
+#include <QAbstractButton>
 #include <QKeySequence>
 #include <algorithm>
 #include <iterator>
@@ -289,6 +290,15 @@ bool action::parse(const QString& line, action& out)
     }
     out = a;
     return true;
+}
+
+QString control_name(const QWidget* c)
+{
+    if (!c->objectName().isEmpty())
+        return c->objectName();
+    if (auto* b = qobject_cast<const QAbstractButton*>(c))
+        return b->text();
+    return {};
 }
 
 } // namespace examdeck::fuzz

@@ -22,6 +22,8 @@
 #include <QStringList>
 #include <optional>
 
+class QWidget;
+
 namespace examdeck::fuzz {
 
 struct action {
@@ -54,6 +56,10 @@ struct action {
     QString serialise() const;
     static bool parse(const QString& line, action& out);
 };
+
+// The name by which an action names a control: its objectName, or the text
+// of a button that has none.
+QString control_name(const QWidget* control);
 
 // A key by its portable name ("Space", "Alt+N"), and back; 0 when unknown.
 QString key_name(int key);

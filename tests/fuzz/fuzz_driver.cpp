@@ -52,15 +52,6 @@ bool held_too_long(std::optional<QElapsedTimer>& since, bool holds)
     return since->elapsed() > held_limit_ms;
 }
 
-QString control_name(const QWidget* c)
-{
-    if (!c->objectName().isEmpty())
-        return c->objectName();
-    if (auto* b = qobject_cast<const QAbstractButton*>(c))
-        return b->text();
-    return {};
-}
-
 constexpr int chord(Qt::Modifier modifier, Qt::Key key)
 {
     return QKeyCombination(modifier, key).toCombined();

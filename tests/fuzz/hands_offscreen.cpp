@@ -16,15 +16,6 @@ namespace examdeck::fuzz {
 
 namespace {
 
-QString control_name(const QWidget* c)
-{
-    if (!c->objectName().isEmpty())
-        return c->objectName();
-    if (auto* b = qobject_cast<const QAbstractButton*>(c))
-        return b->text();
-    return {};
-}
-
 // Text as a user's keyboard sends it: one key event a line, Return between.
 void send_text(QWidget* target, const QString& text)
 {

@@ -24,15 +24,6 @@ namespace {
 // The time between two keys of a typed text.
 constexpr int typing_ms = 8;
 
-QString control_name(const QWidget* c)
-{
-    if (!c->objectName().isEmpty())
-        return c->objectName();
-    if (auto* b = qobject_cast<const QAbstractButton*>(c))
-        return b->text();
-    return {};
-}
-
 QString chord_of(int key)
 {
     return testing::x_key_name_of(QKeyCombination::fromCombined(key));

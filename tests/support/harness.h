@@ -15,6 +15,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -115,6 +116,13 @@ QRect outer_rect(QWidget* window);
 // Where the design's arithmetic puts the outer corner of a window of this
 // outer size: the middle of the primary screen.
 QPoint centred_corner(QSize outer);
+
+// The shown window's outer corner is where centring puts it.
+inline void expect_centred(QWidget* window)
+{
+    const QRect outer = outer_rect(window);
+    EXPECT_EQ(outer.topLeft(), centred_corner(outer.size()));
+}
 
 // The number of live top-level widgets that belong to the program's windows.
 int live_windows_named(const QString& name);
