@@ -249,14 +249,20 @@ class desktop_input {
         if (!script.open())
             return false;
         script.write(
-            QStringLiteral("var clients = workspace.clientList();\n"
-                           "for (var i = 0; i < clients.length; ++i)\n"
-                           "    if (clients[i].windowId == %1) {\n"
-                           "        var g = clients[i].frameGeometry;\n"
+            // KWin 6 calls its windows windows (windowList, activeWindow),
+            // KWin 5 clients (clientList, activeClient).
+            QStringLiteral("var six = typeof workspace.windowList === 'function';\n"
+                           "var windows = six ? workspace.windowList() : workspace.clientList();\n"
+                           "for (var i = 0; i < windows.length; ++i)\n"
+                           "    if (windows[i].windowId == %1) {\n"
+                           "        var g = windows[i].frameGeometry;\n"
                            "        if (%2 != 0 || %3 != 0)\n"
-                           "            clients[i].frameGeometry = {x: g.x + %2, y: g.y + %3,\n"
+                           "            windows[i].frameGeometry = {x: g.x + %2, y: g.y + %3,\n"
                            "                width: g.width, height: g.height};\n"
-                           "        workspace.activeClient = clients[i];\n"
+                           "        if (six)\n"
+                           "            workspace.activeWindow = windows[i];\n"
+                           "        else\n"
+                           "            workspace.activeClient = windows[i];\n"
                            "    }\n")
                 .arg(window->winId())
                 .arg(move_by.x())

@@ -61,7 +61,9 @@ if [ "${1:-}" != --inside-session ]; then
         # KWin's binary carries a file capability (CAP_SYS_RESOURCE); where the
         # container cannot grant it, the kernel refuses to start the binary.
         # A copy without the capability runs the same code.
-        if ! kwin_wayland --version >/dev/null 2>&1; then
+        # (Asked with the lane's folder as its home, where it makes its
+        # settings folder, not in the user's.)
+        if ! HOME="$work" XDG_CONFIG_HOME="$work/.config" kwin_wayland --version >/dev/null 2>&1; then
             cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
         fi
     fi
