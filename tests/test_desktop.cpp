@@ -128,10 +128,11 @@ TEST_F(centring, every_centred_window_has_its_frame_where_the_design_puts_it)
 {
     // A window manager that tells the frame it will draw before a window
     // first appears: every window appears in its place at once. One that
-    // cannot (KWin) frames a window of a new kind only once it is shown:
-    // there the window settles in its place, and only a window of a kind
-    // framed before (the start window after the quiz) must appear there.
-    const bool told = window_manager_offers("_NET_REQUEST_FRAME_EXTENTS");
+    // cannot (KWin, mutter 48) frames a window of a new kind only once it is
+    // shown: there the window settles in its place, and only a window of a
+    // kind framed before (the start window after the quiz) must appear
+    // there.
+    const bool told = window_manager_tells_frames_in_advance();
     std::vector<placement> seen;
     see_the_centred_windows(seen);
     ASSERT_FALSE(HasFatalFailure());

@@ -123,6 +123,23 @@ void remember_frame(const QWidget* widget, QMargins widths)
     frames_seen().emplace_back(kind, widths);
 }
 
+// Whether the window asks the window manager for a title bar and borders.
+bool asks_for_frame(const QWidget* widget)
+{
+    const Qt::WindowType type = widget->windowType();
+    return (type == Qt::Window || type == Qt::Dialog) &&
+           !(widget->windowFlags() & Qt::FramelessWindowHint);
+}
+
+// Whether the extents told for a window are its frame: a window manager
+// that tells no frame at all for a window that asks for one has not made it
+// yet (mutter 48 answers a request so, and sets the real frame once its
+// frames client has drawn it).
+bool frame_made(const QWidget* widget, QMargins told)
+{
+    return !told.isNull() || !asks_for_frame(widget);
+}
+
 QMargins frame_seen_for(const QWidget* widget)
 {
     const window_kind kind = kind_of(widget);
@@ -173,11 +190,14 @@ class frame_watch : public QAbstractNativeEventFilter {
                                      [&](const watched& w) { return w.id == change->window; });
         if (at == watched_.end())
             return false;
+        QMargins widths;
+        if (!at->widget || !read_extents(c, at->id, extents_atom(c), widths))
+            return false;
+        // Not the frame yet: the one drawn comes later.
+        if (!frame_made(at->widget, widths))
+            return false;
         watched w = std::move(*at);
         watched_.erase(at);
-        QMargins widths;
-        if (!w.widget || !read_extents(c, w.id, extents_atom(c), widths))
-            return false;
         remember_frame(w.widget, widths);
         // Placed again before the window is first painted, so that it
         // appears in its place.
@@ -209,7 +229,10 @@ window_frame x11_frame_of(QWidget* widget)
     QMargins margins;
     if (extents == XCB_ATOM_NONE)
         return {};
+    const window_frame unasked{frame_seen_for(widget), false};
     if (read_extents(c, window, extents, margins)) {
+        if (!frame_made(widget, margins))
+            return unasked;
         remember_frame(widget, margins);
         return {margins, true};
     }
@@ -223,7 +246,6 @@ window_frame x11_frame_of(QWidget* widget)
     static const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     // A window manager that let one request go unanswered is not asked again.
     static bool manager_answers = true;
-    const window_frame unasked{frame_seen_for(widget), false};
     if (!manager_answers || request == XCB_ATOM_NONE || !manager_supports(c, root, request))
         return unasked;
     xcb_client_message_event_t message{};
@@ -244,6 +266,8 @@ window_frame x11_frame_of(QWidget* widget)
         }
         QThread::usleep(500);
     }
+    if (!frame_made(widget, margins))
+        return unasked;
     remember_frame(widget, margins);
     return {margins, true};
 }
@@ -256,6 +280,17 @@ window_frame frame_of(QWidget* window)
 #ifdef EXAMDECK_WITH_XCB
     if (window && window->isWindow() && QGuiApplication::platformName() == QLatin1String("xcb"))
         return x11_frame_of(window);
+#else
+    Q_UNUSED(window);
+#endif
+    return {};
+}
+
+QMargins frame_expected(const QWidget* window)
+{
+#ifdef EXAMDECK_WITH_XCB
+    if (window && window->isWindow() && QGuiApplication::platformName() == QLatin1String("xcb"))
+        return frame_seen_for(window);
 #else
     Q_UNUSED(window);
 #endif

@@ -16,13 +16,19 @@ namespace examdeck::desktop {
 // yet; the window manager is then asked what frame it would give the window,
 // and the answer waited for briefly. One that cannot be asked is given the
 // frame that it last drew around a window of the same kind, until it draws
-// this one. Zero where there is no window manager (Qt's offscreen platform, a
+// this one; so is one that tells no frame for a window that asks for one,
+// before it has made it. Zero where there is no window manager (Qt's offscreen platform, a
 // bare X server, a Wayland compositor that places windows itself).
 struct window_frame {
     QMargins widths;
     bool told = true;
 };
 window_frame frame_of(QWidget* window);
+
+// The frame a window is expected to get, without asking: the one the window
+// manager last drew around a window of its kind. Nothing is made on the
+// window system for it.
+QMargins frame_expected(const QWidget* window);
 
 // For a window placed on a frame that was not told: runs again() once, when
 // the window manager first frames the window with other widths than those,

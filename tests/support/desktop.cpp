@@ -176,6 +176,42 @@ bool window_manager_offers(const char* hint)
     return std::find(hints.begin(), hints.end(), atom(c, hint)) != hints.end();
 }
 
+bool window_manager_tells_frames_in_advance()
+{
+    xcb_connection_t* c = x_connection();
+    if (!c || !window_manager_offers("_NET_REQUEST_FRAME_EXTENTS"))
+        return false;
+    QWidget probe;
+    probe.setWindowTitle(QStringLiteral("probe"));
+    const auto window = static_cast<xcb_window_t>(probe.winId());
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+    bool framed = false;
+    wait_for([&] {
+        auto* reply = xcb_get_property_reply(
+            c,
+            xcb_get_property(c, 0, window, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
+            nullptr);
+        const bool answered = reply && reply->type == XCB_ATOM_CARDINAL &&
+                              xcb_get_property_value_length(reply) == 16;
+        if (answered) {
+            const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+            framed = v[0] || v[1] || v[2] || v[3];
+        }
+        std::free(reply);
+        return answered;
+    });
+    return framed;
+}
+
 hint_hidden::hint_hidden(const char* name)
 {
     xcb_connection_t* c = x_connection();

@@ -58,6 +58,12 @@ void type_keys(const QString& text);
 // (_NET_SUPPORTED on the root window).
 bool window_manager_offers(const char* hint);
 
+// Whether the window manager, asked which frame it will draw around a new
+// window with a title bar before it is shown (_NET_REQUEST_FRAME_EXTENTS),
+// answers with that frame: openbox and mutter 43 do; KWin cannot be asked,
+// and mutter 48 answers with no frame at all until it has drawn one.
+bool window_manager_tells_frames_in_advance();
+
 // While it lives, the window manager seems not to offer one of its hints:
 // the hint is taken out of the root window's list of supported hints, and
 // put back at the end.
