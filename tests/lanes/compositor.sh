@@ -161,11 +161,13 @@ if [ "$compositor" = kwin ]; then
 fi
 
 # Natively: the program side, and the compositor's side of the protocol.
+# (The protocol's log names an object interface@id up to libwayland 1.22,
+# interface#id from 1.23 on.)
 wayland_log=$XDG_RUNTIME_DIR/wayland.log
 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$build/tests/test_window_stacking" --gtest_brief=1 \
     --gtest_filter='on_wayland.*' 2>"$wayland_log" ||
     { grep -v '^\[' "$wayland_log" >&2; echo "compositor (mutter): on_wayland failed" >&2; exit 1; }
-grep -q 'xdg_toplevel@[0-9]*\.set_parent(xdg_toplevel@[0-9]*)' "$wayland_log" ||
+grep -q 'xdg_toplevel[@#][0-9]*\.set_parent(xdg_toplevel[@#][0-9]*)' "$wayland_log" ||
     { echo "compositor: no toplevel was given a parent" >&2; exit 1; }
 
 # The program's own choice of window system, as a user starts it; and its
@@ -186,8 +188,8 @@ started_through() {
                 return
             fi
         done
-        if grep -q 'xdg_toplevel@[0-9]*\.set_title' "$log" 2>/dev/null; then
-            grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" "$log" && { echo wayland; return; }
+        if grep -q 'xdg_toplevel[@#][0-9]*\.set_title' "$log" 2>/dev/null; then
+            grep -q "xdg_toplevel[@#][0-9]*\.set_app_id(\"$app_id\")" "$log" && { echo wayland; return; }
             echo "wayland with no application id $app_id"
             return
         fi
