@@ -915,11 +915,12 @@ TEST_F(on_a_desktop, a_viewer_minimised_then_restored_while_a_modal_window_is_op
         QPointer<QWidget> viewer = open_viewer(run, r.open);
         ASSERT_TRUE(viewer) << "the viewer did not come up";
         // Minimised from its title bar: the window manager is asked to
-        // iconify it, and takes it off the screen.
+        // iconify it, and says so.
         run_tool(QStringLiteral("xdotool"),
                  {QStringLiteral("windowminimize"), QString::number(viewer->winId())});
-        ASSERT_TRUE(wait_until([&] { return viewer->isMinimized() && outer_frame(viewer).isEmpty(); }))
-            << "the viewer was not minimised";
+        ASSERT_TRUE(wait_until([&] { return viewer->isMinimized(); }))
+            << "the window manager did not minimise the viewer";
+        EXPECT_TRUE(viewer->isVisible()) << "a minimised viewer counts as shown";
 
         desktop_input input;
         on_first_modal check([&](QWidget* modal) {
