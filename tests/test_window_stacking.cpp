@@ -1,7 +1,9 @@
 // The program's windows under a real window manager or compositor: a modal
 // window stays above the window it blocks when the user clicks that window's
 // title bar, and keeps the keyboard; the result box stays above a viewer
-// that the user brings to the front, drags over it and clicks; natively on
+// that the user brings to the front, drags over it and clicks; a modal window
+// opened with a viewer open comes up over the window it blocks, and a viewer
+// minimised before it opened comes back below it; natively on
 // Wayland, the compositor is told which window the answer window belongs
 // to. These tests need a desktop; on Qt's offscreen platform they are
 // skipped.
