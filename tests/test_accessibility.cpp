@@ -151,7 +151,7 @@ TEST(screen_reader, reads_the_question_the_choices_and_the_score)
               text_of("quest.Q1@name"));
     run.answer_wrong();
     QLabel* score = control<QLabel>(quest, QStringLiteral("score"));
-    EXPECT_EQ(accessible(score, QAccessible::Name), QStringLiteral(" 0/ 1"));
+    EXPECT_EQ(accessible(score, QAccessible::Name), score_figure(0, 1));
     EXPECT_FALSE(accessible(score, QAccessible::Description).isEmpty());
     for (const char* name : {"Percent_Right", "question_number", "qid"}) {
         QLabel* l = control<QLabel>(quest, QString::fromLatin1(name));
@@ -265,17 +265,9 @@ TEST_NEEDING(accessibility, screen_reader, each_question_is_told_on_the_control_
     quest.loaded_window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(quest.loaded_window()));
     const int n = built_in_bank().per_quiz;
-    auto place = [n](int number) {
-        return text_of("words.question_of").arg(number).arg(n) + QStringLiteral(". ");
-    };
-    auto so_far = [](int right, int answered, int percent) {
-        return text_of("words.score_so_far").arg(right).arg(answered).arg(percent) +
-               QStringLiteral(". ");
-    };
-    const QString first = place(1) + question_bank(4).question_text;
+    const QString first = spoken_place(1, n) + question_bank(4).question_text;
     EXPECT_TRUE(accessible(next, QAccessible::Description).startsWith(first));
-    EXPECT_TRUE(accessible(next, QAccessible::Description)
-                    .endsWith(u' ' + text_of("words.choices").arg(4) + u'.'));
+    EXPECT_TRUE(accessible(next, QAccessible::Description).endsWith(u' ' + spoken_how_answered(4)));
 
     reader_events reader;
     if (!reader.available()) {
@@ -289,8 +281,8 @@ TEST_NEEDING(accessibility, screen_reader, each_question_is_told_on_the_control_
     ASSERT_FALSE(reader.focus_events.empty());
     EXPECT_EQ(reader.focus_events.back().object, typing);
     EXPECT_EQ(reader.focus_events.back().description,
-              place(2) + so_far(0, 1, 0) + question_bank(8).question_text.trimmed() + u' ' +
-                  text_of("words.type_the_answer") + u'.');
+              spoken_place(2, n) + spoken_score_so_far(0, 1, 0) +
+                  question_bank(8).question_text.trimmed() + u' ' + spoken_how_answered(0));
 
     // Record 12 shows five of the six rows.
     run.answer_right();
@@ -315,7 +307,7 @@ TEST_NEEDING(accessibility, screen_reader, each_question_is_told_on_the_control_
     ASSERT_FALSE(reader.focus_events.empty());
     EXPECT_EQ(reader.focus_events.back().object, next);
     EXPECT_TRUE(reader.focus_events.back().description.startsWith(
-        place(6) + so_far(1, 5, 20) + question_bank(24).question_text))
+        spoken_place(6, n) + spoken_score_so_far(1, 5, 20) + question_bank(24).question_text))
         << reader.focus_events.back().description.toStdString();
 }
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 #include <set>
 #include <vector>
 
@@ -44,7 +45,12 @@ TEST(number_text, puts_a_space_before_zero_and_positive_numbers)
     EXPECT_EQ(number_text(0), QStringLiteral(" 0"));
     EXPECT_EQ(number_text(1000), QStringLiteral(" 1000"));
     EXPECT_EQ(number_text(-3), QStringLiteral("-3"));
-    EXPECT_EQ(score_text(1, 1), QStringLiteral(" 1/ 1"));
+}
+
+TEST(score_text, writes_right_over_answered)
+{
+    for (auto [right, answered] : {std::pair{0, 1}, std::pair{1, 1}, std::pair{29, 50}})
+        EXPECT_EQ(score_text(right, answered), score_figure(right, answered));
 }
 
 TEST(whole_percent, is_exact_and_truncated)
@@ -254,13 +260,9 @@ TEST(spoken_texts, a_question_says_its_place_the_score_so_far_and_how_it_is_answ
     const question_record one = multiple_choice({{u"Only", 1}});
     const question_record typed = fill_in({u"show ip route"});
     const int n = quiz_length();
-    auto place = [&](int number) {
-        return text_of("words.question_of").arg(number).arg(n) + u". "_s;
-    };
-    auto so_far = [](int right, int answered, int percent) {
-        return text_of("words.score_so_far").arg(right).arg(answered).arg(percent) + u". "_s;
-    };
-    const QString three_choices = text_of("words.choices").arg(3) + u'.';
+    auto place = [&](int number) { return spoken_place(number, n); };
+    const auto so_far = spoken_score_so_far;
+    const QString three_choices = spoken_how_answered(3);
     struct row {
         const question_record& question;
         int number, right, answered;
@@ -270,10 +272,9 @@ TEST(spoken_texts, a_question_says_its_place_the_score_so_far_and_how_it_is_answ
         {two_lines, 3, 2, 2,
          place(3) + so_far(2, 2, 100) + u"Which areas? Pick two. "_s + three_choices},
         {one, 2, 0, 1,
-         place(2) + so_far(0, 1, 0) + u"Which are right? "_s + text_of("words.one_choice") + u'.'},
+         place(2) + so_far(0, 1, 0) + u"Which are right? "_s + spoken_how_answered(1)},
         {typed, 5, 1, 4,
-         place(5) + so_far(1, 4, 25) + u"Type the command. "_s + text_of("words.type_the_answer") +
-             u'.'},
+         place(5) + so_far(1, 4, 25) + u"Type the command. "_s + spoken_how_answered(0)},
     };
     for (const row& r : rows)
         EXPECT_EQ(question_announcement(r.question, r.number, n, r.right, r.answered), r.spoken);
@@ -300,14 +301,16 @@ TEST(result_message, states_the_totals_and_the_closing_sentence)
     const QString totals = text_of("words.right_total");
     const QString percent = text_of("words.percent_right");
     EXPECT_EQ(result_message(55, 70),
-              text_of("words.completed") + u"\n\n"_s + totals + u" 55/ 70\n"_s + percent +
-                  u" 78%\n\n"_s + text_of("words.not_all_right"));
+              text_of("words.completed") + u"\n\n"_s + totals + score_figure(55, 70) + u'\n' +
+                  percent + percent_figure(78) + u"\n\n"_s + text_of("words.not_all_right"));
     EXPECT_EQ(result_message(70, 70),
-              text_of("words.completed") + u"\n\n"_s + totals + u" 70/ 70\n"_s + percent +
-                  u" 100%\n\n"_s + text_of("words.all_right"));
-    EXPECT_TRUE(result_message(69, 70).contains(percent + u" 98%\n"_s));
-    EXPECT_TRUE(result_message(8, 75).contains(totals + u" 8/ 75\n"_s + percent + u" 10%"_s));
-    EXPECT_TRUE(result_message(0, 70).contains(u"=  0/ 70\n"_s + percent + u" 0%"_s));
+              text_of("words.completed") + u"\n\n"_s + totals + score_figure(70, 70) + u'\n' +
+                  percent + percent_figure(100) + u"\n\n"_s + text_of("words.all_right"));
+    EXPECT_TRUE(result_message(69, 70).contains(percent + percent_figure(98) + u'\n'));
+    EXPECT_TRUE(result_message(8, 75).contains(totals + score_figure(8, 75) + u'\n' + percent +
+                                               percent_figure(10)));
+    EXPECT_TRUE(result_message(0, 70).contains(totals + score_figure(0, 70) + u'\n' + percent +
+                                               percent_figure(0)));
 }
 
 TEST(start_of_a_quiz, takes_every_combination_of_options_after_a_quiz_with_the_opposite_ones)

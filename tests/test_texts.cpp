@@ -22,11 +22,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace examdeck;
 using namespace examdeck::testing;
@@ -154,11 +156,21 @@ std::map<std::string, check> rule_checks(const QString& folder)
          [=](const QString& t) { starts(result_message(n, n), t + "\n\n"); }},
         {"words.right_total",
          [=](const QString& t) {
-             EXPECT_TRUE(result_message(n, n).contains(u'\n' + t + score_text(n, n) + u'\n'));
+             EXPECT_TRUE(result_message(n, n).contains(u'\n' + t + score_figure(n, n) + u'\n'));
          }},
         {"words.percent_right",
          [=](const QString& t) {
-             EXPECT_TRUE(result_message(n, n).contains(u'\n' + t + number_text(100) + "%\n\n"));
+             EXPECT_TRUE(result_message(n, n).contains(u'\n' + t + percent_figure(100) + "\n\n"));
+         }},
+        {"figure.score",
+         [=](const QString& t) {
+             EXPECT_TRUE(result_message(3, n).contains(text_of("words.right_total") +
+                                                       t.arg(3).arg(n) + u'\n'));
+         }},
+        {"figure.percent",
+         [=](const QString& t) {
+             EXPECT_TRUE(result_message(n, n).endsWith(text_of("words.percent_right") + t.arg(100) +
+                                                       "\n\n" + text_of("words.all_right")));
          }},
         {"words.all_right",
          [=](const QString& t) { EXPECT_TRUE(result_message(n, n).endsWith("\n\n" + t)); }},
@@ -171,8 +183,7 @@ std::map<std::string, check> rule_checks(const QString& folder)
         {"words.score_so_far",
          [=](const QString& t) {
              starts(question_announcement(choices, 3, n, 1, 2),
-                    text_of("words.question_of").arg(3).arg(n) + ". " + t.arg(1).arg(2).arg(50) +
-                        ". ");
+                    spoken_place(3, n) + t.arg(1).arg(2).arg(50) + ". ");
          }},
         {"words.type_the_answer",
          [=](const QString& t) {
@@ -241,6 +252,34 @@ std::map<std::string, check> rule_checks(const QString& folder)
     };
 }
 
+// Adds to a row's check that the quiz window shows the row, filled in by
+// fill, where it was seen.
+void also_shown_on_the_quiz_window(std::map<std::string, check>& checks, const char* where,
+                                   const QString& shown, QString (*fill)(const QString&))
+{
+    const check rule = checks.at(where);
+    checks[where] = [=](const QString& t) {
+        rule(t);
+        EXPECT_EQ(shown.toStdString(), fill(t).toStdString()) << where;
+    };
+}
+
+// What the "figure." rows match, with any numbers filled in.
+std::vector<QRegularExpression> figure_patterns()
+{
+    static const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+    std::vector<QRegularExpression> patterns;
+    for (const program_text& row : program_texts()) {
+        if (!row.where.starts_with("figure."))
+            continue;
+        QStringList pieces;
+        for (const QString& piece : text_of(row.where).split(placeholder))
+            pieces << QRegularExpression::escape(piece);
+        patterns.emplace_back(u'^' + pieces.join(QStringLiteral("-?[0-9]+")) + u'$');
+    }
+    return patterns;
+}
+
 } // namespace
 
 TEST(program_texts, every_row_is_where_the_program_shows_or_says_it_and_nothing_else_is_unlisted)
@@ -299,6 +338,8 @@ TEST(program_texts, every_row_is_where_the_program_shows_or_says_it_and_nothing_
     quiz_state.show_when_wrong = flag_on;
     run.answer_wrong();
     const QString gauge_said = control(a.quest, QStringLiteral("Gauge1"))->accessibleDescription();
+    const QString score_shown = control<QLabel>(a.quest, QStringLiteral("score"))->text();
+    const QString percent_shown = control<QLabel>(a.quest, QStringLiteral("Percent_Right"))->text();
     click(control(a.quest, QStringLiteral("quitquiz")));
     settle();
     for (const modal_seen& seen : answers.seen)
@@ -309,6 +350,10 @@ TEST(program_texts, every_row_is_where_the_program_shows_or_says_it_and_nothing_
     ASSERT_EQ(answers.seen.size(), 3u) << "the clue box, the answer window and the result box";
     const QString verdict = answers.seen[1].text, result = answers.seen[2].text;
     checks["words.wrong_share"] = [&](const QString& t) { EXPECT_EQ(gauge_said, t.arg(100)); };
+    also_shown_on_the_quiz_window(checks, "figure.score", score_shown,
+                                  [](const QString& t) { return t.arg(0).arg(1); });
+    also_shown_on_the_quiz_window(checks, "figure.percent", percent_shown,
+                                  [](const QString& t) { return t.arg(0); });
     checks["words.exhibit_follows"] = [&](const QString& t) {
         EXPECT_TRUE(exhibit_said.startsWith(t)) << exhibit_said.toStdString();
     };
@@ -353,10 +398,17 @@ TEST(program_texts, every_row_is_where_the_program_shows_or_says_it_and_nothing_
     }
 
     // Every caption, label, button and screen-reader name of every window is
-    // a row: nothing else but figures and the bank's own words.
-    static const QRegularExpression figure(QStringLiteral("^[ 0-9/%-]*$"));
+    // a row: nothing else but numbers, the figures the table's rows write
+    // and the bank's own words.
+    static const QRegularExpression number(QStringLiteral("^ *-?[0-9]+$"));
+    const std::vector<QRegularExpression> figures = figure_patterns();
+    const auto is_figure = [&](const QString& text) {
+        return number.match(text).hasMatch() ||
+               std::any_of(figures.begin(), figures.end(),
+                           [&](const QRegularExpression& f) { return f.match(text).hasMatch(); });
+    };
     for (const auto& [where, text] : o.captions_and_names) {
-        if (figure.match(text).hasMatch() || text == bank_title || text == bank_author)
+        if (is_figure(text) || text == bank_title || text == bank_author)
             continue;
         EXPECT_TRUE(pinned.count(text)) << where << " shows \"" << text.toStdString()
                                         << "\", which the table of texts does not pin";

@@ -56,7 +56,7 @@ TEST(answer_window, opens_as_the_options_say_before_the_score_changes)
             EXPECT_TRUE(great ? r.when_right : r.when_wrong);
             // Nothing has been counted yet for the judged question.
             EXPECT_EQ(seen.right_count, great ? 0 : 1);
-            EXPECT_EQ(seen.score, great ? QString() : QStringLiteral(" 1/ 1"));
+            EXPECT_EQ(seen.score, great ? QString() : score_figure(1, 1));
         }
         EXPECT_EQ(quiz_state.right_count, 1);
         EXPECT_FALSE(run.the_app().theanswer.is_loaded());

@@ -84,8 +84,8 @@ TEST(whole_quiz, the_running_score_is_exact)
     EXPECT_TRUE(label(quest, "Percent_Right").isEmpty());
     for (int i = 1; i <= 50; ++i)
         i <= 29 ? run.answer_right() : run.answer_wrong();
-    EXPECT_EQ(label(quest, "score"), QStringLiteral(" 29/ 50"));
-    EXPECT_EQ(label(quest, "Percent_Right"), QStringLiteral(" 58%"));
+    EXPECT_EQ(label(quest, "score"), score_figure(29, 50));
+    EXPECT_EQ(label(quest, "Percent_Right"), percent_figure(58));
     modal_answerer answers;
     const int n = quiz_length();
     for (int i = 51; i <= n; ++i)
@@ -101,9 +101,8 @@ TEST(score_and_gauge, first_answer_right_or_wrong)
         run.start_quiz(options::quiet());
         right ? run.answer_right() : run.answer_wrong();
         quest_form& quest = run.the_app().quest;
-        EXPECT_EQ(label(quest, "score"), right ? QStringLiteral(" 1/ 1") : QStringLiteral(" 0/ 1"));
-        EXPECT_EQ(label(quest, "Percent_Right"),
-                  right ? QStringLiteral(" 100%") : QStringLiteral(" 0%"));
+        EXPECT_EQ(label(quest, "score"), score_figure(right ? 1 : 0, 1));
+        EXPECT_EQ(label(quest, "Percent_Right"), percent_figure(right ? 100 : 0));
         QWidget* bar = control(quest, QStringLiteral("the_gauge"));
         QWidget* gauge = control(quest, QStringLiteral("Gauge1"));
         EXPECT_EQ(bar->isHidden(), right);
@@ -121,7 +120,7 @@ TEST(score_and_gauge, one_of_three_right_and_a_resize_keeps_the_share)
     run.answer_wrong();
     run.answer_wrong();
     quest_form& quest = run.the_app().quest;
-    EXPECT_EQ(label(quest, "Percent_Right"), QStringLiteral(" 33%"));
+    EXPECT_EQ(label(quest, "Percent_Right"), percent_figure(33));
     QWidget* bar = control(quest, QStringLiteral("the_gauge"));
     QWidget* gauge = control(quest, QStringLiteral("Gauge1"));
     EXPECT_FALSE(bar->isHidden());

@@ -1,7 +1,9 @@
 // The program's windows under a real window manager or compositor: a modal
 // window stays above the window it blocks when the user clicks that window's
 // title bar, and keeps the keyboard; the result box stays above a viewer
-// that the user brings to the front, drags over it and clicks; natively on
+// that the user brings to the front, drags over it and clicks; a modal window
+// opened with a viewer open comes up over the window it blocks, and a viewer
+// minimised before it opened comes back below it; natively on
 // Wayland, the compositor is told which window the answer window belongs
 // to. These tests need a desktop; on Qt's offscreen platform they are
 // skipped.
@@ -29,13 +31,16 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <string>
 #include <utility>
 
 using namespace examdeck;
@@ -259,6 +264,7 @@ class desktop_input {
                            "        if (%2 != 0 || %3 != 0)\n"
                            "            windows[i].frameGeometry = {x: g.x + %2, y: g.y + %3,\n"
                            "                width: g.width, height: g.height};\n"
+                           "        windows[i].minimized = false;\n"
                            "        if (six)\n"
                            "            workspace.activeWindow = windows[i];\n"
                            "        else\n"
@@ -411,14 +417,15 @@ class on_a_desktop : public ::testing::Test {
 };
 NEEDS_SUITE(x11_desktop, on_a_desktop);
 
-// A quiz started whose question has a diagram and an exhibit (run in the data
-// folder); its quiz window.
+// A quiz started whose question has a diagram, an exhibit and a clue (run in
+// the data folder); its quiz window.
 QWidget* quiz_with_a_diagram_and_an_exhibit(program_run& run)
 {
     run.start_quiz(program_run::options::quiet());
     question_record record = multiple_choice({{"Right", 1}, {"Wrong", 0}});
     record.diagram_file(1) = QStringLiteral("isdn-bri.gif");
     record.exhibit_file(1) = QStringLiteral("isdn-bri-explained.txt");
+    record.clue_text = QStringLiteral("Two channels.");
     show_as_question_1(run.the_app(), record);
     return run.the_app().quest.loaded_window();
 }
@@ -703,6 +710,24 @@ QPoint visible_inside(QWidget* window, const QList<QWidget*>& others)
     return {};
 }
 
+// Drags a window by its title bar, where others leave it in sight, until the
+// middle of its frame is at centre; says how far from there it ended.
+QPoint drag_frame_to(desktop_input& input, QWidget* window, QPoint centre,
+                     const QList<QWidget*>& others)
+{
+    const QPoint from = visible_title_bar(window, others);
+    if (from.isNull())
+        return QPoint(outer_frame(window).width(), 0); // covered: no drag
+    input.drag_title_bar(window, from, from + centre - outer_frame(window).center());
+    return steady_frame(window).center() - centre;
+}
+
+// Where a window's frame is in the top-left corner of the screen.
+QPoint in_the_corner(QWidget* window)
+{
+    return {outer_frame(window).width() / 2 + 10, outer_frame(window).height() / 2 + 10};
+}
+
 } // namespace
 
 TEST_F(on_a_desktop, the_result_box_stays_above_a_viewer_dragged_over_it)
@@ -724,23 +749,14 @@ TEST_F(on_a_desktop, the_result_box_stays_above_a_viewer_dragged_over_it)
         ASSERT_TRUE(desktop_input::is_active(viewer));
         desktop_input input;
 
-        // Drags the viewer by its title bar, where the other windows leave
-        // it in sight, until the middle of its frame is at centre; says how
-        // far from there it ended.
         QList<QWidget*> others{quiz};
         const auto drag_viewer = [&](QPoint centre) {
-            const QPoint from = visible_title_bar(viewer, others);
-            if (from.isNull())
-                return QPoint(outer_frame(viewer).width(), 0); // covered: no drag
-            input.drag_title_bar(viewer, from, from + centre - outer_frame(viewer).center());
-            return steady_frame(viewer).center() - centre;
+            return drag_frame_to(input, viewer, centre, others);
         };
         // Aside first, as a student does to see the question beside it
         // (the exhibit opens in the middle of the screen, under which the
         // quiz window may come with the result box).
-        const QPoint aside(outer_frame(viewer).width() / 2 + 10,
-                           outer_frame(viewer).height() / 2 + 10);
-        ASSERT_LE(drag_viewer(aside).manhattanLength(), 20)
+        ASSERT_LE(drag_viewer(in_the_corner(viewer)).manhattanLength(), 20)
             << "the drag did not move the viewer aside";
 
         bool closed_by_the_key = false;
@@ -789,6 +805,153 @@ TEST_F(on_a_desktop, the_result_box_stays_above_a_viewer_dragged_over_it)
         EXPECT_TRUE(shown_window_named(QStringLiteral("Welcome")));
         // Quit Test leaves the viewer open.
         EXPECT_TRUE(viewer && viewer->isVisible());
+    }
+}
+
+namespace {
+
+// A viewer opened from the quiz window, as a row of a table names it.
+struct viewer_row {
+    const char* button; // on the quiz window
+    const char* viewer;
+};
+
+// The quiz window with a viewer opened from it and shown on the screen; null
+// when it did not come up.
+QWidget* open_viewer(program_run& run, const viewer_row& r)
+{
+    click(control(run.the_app().quest, QString::fromLatin1(r.button)));
+    QWidget* viewer = shown_window_named(QString::fromLatin1(r.viewer));
+    if (!viewer || steady_frame(viewer).isEmpty() || !desktop_input::is_active(viewer))
+        return nullptr;
+    return viewer;
+}
+
+} // namespace
+
+TEST_F(on_a_desktop, a_modal_window_opened_with_a_viewer_open_comes_up_over_the_window_it_blocks)
+{
+    // The student has put the viewer into a corner and the quiz window into
+    // the opposite one, away from the middle of the screen. A message box
+    // comes up in the middle of the quiz window; the answer window (NEXT
+    // closes the viewer first) in the middle of the screen, as always. Each
+    // is stacked above the quiz window and the viewer.
+    struct row {
+        viewer_row open;
+        const char* opens; // the quiz window's control that opens the modal window
+        const char* modal;
+    };
+    const row rows[] = {
+        {{"diagrambutton_1", "Diagram"}, "cluebutton", "clue_box"},
+        {{"exhibitbutton_1", "Exhibit"}, "cluebutton", "clue_box"},
+        {{"diagrambutton_1", "Diagram"}, "quitquiz", "result_box"},
+        {{"exhibitbutton_1", "Exhibit"}, "quitquiz", "result_box"},
+        {{"exhibitbutton_1", "Exhibit"}, "NextButton", "theanswer"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(std::string(r.modal) + " with " + r.open.viewer + " open");
+        const bool answer_window = QLatin1String(r.modal) == QLatin1String("theanswer");
+        const working_directory in_data(data_folder());
+        program_run run;
+        QWidget* quiz = quiz_with_a_diagram_and_an_exhibit(run);
+        ASSERT_TRUE(quiz && QTest::qWaitForWindowActive(quiz));
+        QPointer<QWidget> viewer = open_viewer(run, r.open);
+        ASSERT_TRUE(viewer) << "the viewer did not come up";
+        desktop_input input;
+        ASSERT_LE(drag_frame_to(input, viewer, in_the_corner(viewer), {quiz}).manhattanLength(), 20)
+            << "the drag did not move the viewer into the corner";
+        const QRect screen = quiz->screen()->geometry();
+        const QSize quiz_size = outer_frame(quiz).size();
+        const QPoint opposite(screen.right() - quiz_size.width() / 2 - 10,
+                              screen.bottom() - quiz_size.height() / 2 - 10);
+        ASSERT_LE(drag_frame_to(input, quiz, opposite, {viewer}).manhattanLength(), 20)
+            << "the drag did not move the quiz window into the corner";
+
+        on_first_modal check([&](QWidget* modal) {
+            ASSERT_EQ(modal->objectName(), QLatin1String(r.modal));
+            ASSERT_TRUE(desktop_input::is_active(modal));
+            const QRect frame = steady_frame(modal);
+            ASSERT_FALSE(frame.isEmpty());
+            if (answer_window) {
+                expect_centred(modal);
+            } else {
+                // The toolkit centres a dialog by the frame it expects (a
+                // title bar 40 pixels high when it cannot tell), not quite
+                // the one the window manager draws: some pixels off, against
+                // hundreds for a box that is not placed at all.
+                constexpr int near = 40;
+                const QPoint off = frame.center() - outer_frame(quiz).center();
+                EXPECT_TRUE(std::abs(off.x()) <= near && std::abs(off.y()) <= near)
+                    << "the box's middle is " << off.x() << ", " << off.y()
+                    << " pixels off the quiz window's middle";
+            }
+            const int place = stacking_place(modal->winId());
+            EXPECT_GT(place, stacking_place(quiz->winId())) << "it came up under the quiz window";
+            if (viewer && viewer->isVisible()) {
+                EXPECT_GT(place, stacking_place(viewer->winId())) << "it came up under the viewer";
+            }
+        });
+        if (answer_window) {
+            quiz_state.show_when_wrong = flag_on;
+            run.answer_wrong();
+        } else {
+            click(control(run.the_app().quest, QString::fromLatin1(r.opens)));
+        }
+        ASSERT_TRUE(check.ran);
+    }
+}
+
+TEST_F(on_a_desktop, a_viewer_minimised_then_restored_while_a_modal_window_is_open_stays_below_it)
+{
+    // The viewer is minimised before the modal window opens, and the user
+    // brings it back while the modal window is open.
+    struct row {
+        viewer_row open;
+        const char* opens; // the quiz window's control that opens the modal window
+        const char* modal;
+    };
+    const row rows[] = {
+        {{"diagrambutton_1", "Diagram"}, "quitquiz", "result_box"},
+        {{"exhibitbutton_1", "Exhibit"}, "cluebutton", "clue_box"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(std::string(r.modal) + " with " + r.open.viewer + " minimised");
+        const working_directory in_data(data_folder());
+        program_run run;
+        QWidget* quiz = quiz_with_a_diagram_and_an_exhibit(run);
+        ASSERT_TRUE(quiz && QTest::qWaitForWindowActive(quiz));
+        QPointer<QWidget> viewer = open_viewer(run, r.open);
+        ASSERT_TRUE(viewer) << "the viewer did not come up";
+        // Minimised from its title bar: the window manager is asked to
+        // iconify it, and says so.
+        run_tool(QStringLiteral("xdotool"),
+                 {QStringLiteral("windowminimize"), QString::number(viewer->winId())});
+        ASSERT_TRUE(wait_until([&] { return viewer->isMinimized(); }))
+            << "the window manager did not minimise the viewer";
+        EXPECT_TRUE(viewer->isVisible()) << "a minimised viewer counts as shown";
+
+        desktop_input input;
+        on_first_modal check([&](QWidget* modal) {
+            ASSERT_EQ(modal->objectName(), QLatin1String(r.modal));
+            ASSERT_TRUE(desktop_input::is_active(modal));
+            ASSERT_FALSE(steady_frame(modal).isEmpty());
+            // Brought back from its entry in the task bar. The window
+            // manager brings it back below the modal window, or turns to
+            // the modal window instead (openbox: the window the user must
+            // answer first) and leaves it minimised.
+            input.activate_from_task_bar(viewer);
+            ASSERT_TRUE(viewer);
+            const int place = stacking_place(modal->winId());
+            if (!outer_frame(viewer).isEmpty()) {
+                EXPECT_GT(place, stacking_place(viewer->winId()))
+                    << "the viewer came back above the modal window";
+            }
+            EXPECT_GT(place, stacking_place(quiz->winId()));
+            EXPECT_TRUE(modal->isVisible() && !outer_frame(modal).isEmpty())
+                << "the modal window is not on the screen";
+        });
+        click(control(run.the_app().quest, QString::fromLatin1(r.opens)));
+        ASSERT_TRUE(check.ran);
     }
 }
 

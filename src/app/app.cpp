@@ -3,6 +3,7 @@
 #include "design.h"
 #include "raw_picture.h"
 #include "desktop/centre_form.h"
+#include "desktop/window_group.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -120,6 +121,7 @@ void prepare_application()
         icon.addPixmap(QPixmap::fromImage(picture->image()));
     QApplication::setWindowIcon(icon);
     QApplication::setQuitOnLastWindowClosed(false);
+    desktop::use_window_group();
 }
 
 } // namespace examdeck

@@ -121,8 +121,8 @@ class app {
     answer_form theanswer{program, quest};
 };
 
-// Once per process, after the application object exists: the design fonts
-// and the program icon.
+// Once per process, after the application object exists: the design fonts,
+// the program icon, and the program's window group for modal windows.
 void prepare_application();
 
 } // namespace examdeck

@@ -11,7 +11,7 @@ const bank_entry written[] = {
         .question_text = u"On interface Serial1 of a router in EIGRP autonomous system 200, type the interface command that advertises the single summary 192.168.16.0/20 (write the mask in dotted-decimal form and give no administrative distance).",
         .explanation = u"ip summary-address eigrp is an interface command: it names the autonomous system, the summary address and its mask.\r\n"
                        u"A /20 mask is 255.255.240.0, and 192.168.16.0 to 192.168.31.255 share their first 20 bits.\r\n"
-                       u"The router then advertises only the summary out of Serial1 and installs it locally as a route to Null0.",
+                       u"Out of Serial1 the summary then replaces the subnets it covers, while routes outside 192.168.16.0/20 are still advertised; the router also installs the summary locally as a route to Null0.",
         .question_type = fill_in_the_blank,
         .choices = {{1, u"ip summary-address eigrp 200 192.168.16.0 255.255.240.0"}},
     },

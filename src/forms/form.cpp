@@ -10,11 +10,6 @@
 
 #include <vector>
 
-#ifdef EXAMDECK_WITH_XCB
-#include <QGuiApplication>
-#include <xcb/xcb.h>
-#endif
-
 namespace examdeck::forms {
 
 namespace {
@@ -44,27 +39,18 @@ bool others_shown(const QWidget* window, const QWidget* blocked)
     return false;
 }
 
-// What stands for the program's whole window group as a transient parent:
-// on X11 the root window (a window transient for it is transient for its
-// window group), as a foreign window that the toolkit only names; null
-// where there is no such thing (Wayland, Qt's offscreen platform).
+// Where the program's whole window group is looked up, when the window
+// system has one (set_window_group_lookup).
+window_group_lookup& group_lookup()
+{
+    static window_group_lookup lookup = nullptr;
+    return lookup;
+}
+
 QWindow* window_group()
 {
-#ifdef EXAMDECK_WITH_XCB
-    static QPointer<QWindow> root;
-    if (root)
-        return root;
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
-        return nullptr;
-    const xcb_window_t id = xcb_setup_roots_iterator(xcb_get_setup(x11->connection())).data->root;
-    root = QWindow::fromWinId(id);
-    // Gone with the application, and never destroys the root window itself.
-    static_cast<QObject*>(root.data())->setParent(qApp);
-    return root;
-#else
-    return nullptr;
-#endif
+    const window_group_lookup lookup = group_lookup();
+    return lookup ? lookup() : nullptr;
 }
 
 // The windows whose modal loops are running, the innermost last.
@@ -75,6 +61,11 @@ std::vector<QPointer<QWidget>>& modal_loops()
 }
 
 } // namespace
+
+void set_window_group_lookup(window_group_lookup lookup)
+{
+    group_lookup() = lookup;
+}
 
 modal_showing::modal_showing(QWidget* window)
 {

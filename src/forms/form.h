@@ -28,6 +28,7 @@
 #include <utility>
 
 class QEventLoop;
+class QWindow;
 
 namespace examdeck::forms {
 
@@ -153,6 +154,14 @@ void set_transient_for(QWidget* window, QWidget* parent);
 // - Natively on Wayland a toplevel's parent is one surface, and xdg-shell
 //   has no group: window is transient for blocked alone.
 void keep_above_blocked(QWidget* window, QWidget* blocked);
+
+// What stands for the program's whole window group as a transient parent
+// (on X11 the root window), or null where the window system has none. The
+// window model knows no window system: the program hands it the lookup at
+// start-up (desktop/window_group.h). Until then, and with null, there is no
+// group, and a modal window is transient for the window it blocks alone.
+using window_group_lookup = QWindow* (*)();
+void set_window_group_lookup(window_group_lookup lookup);
 
 // A form whose controls are reached through ui(); using them loads the
 // form. build() hands the controls it made to ui_.

@@ -1,5 +1,6 @@
 #include "invariants.h"
 
+#include "bank_figures.h"
 #include "harness.h"
 #include "quiz_rules.h"
 
@@ -57,7 +58,9 @@ QString check_program_at_rest(app& a, bool ended)
         return QStringLiteral("right_count %1 outside 0 to question_count %2")
             .arg(s.right_count)
             .arg(s.question_count);
-    if (s.question_count > s.questions_per_quiz + 1)
+    // A quiz's shape, from the bank.
+    static const testing::bank_figures figures = testing::built_in_bank();
+    if (s.question_count > figures.per_quiz + 1)
         return QStringLiteral("question_count %1 past the quiz").arg(s.question_count);
     if (ended == a.program.any_loaded())
         return ended ? QStringLiteral("the program ended with a window loaded")
@@ -76,10 +79,10 @@ QString check_program_at_rest(app& a, bool ended)
         return QStringLiteral("%1 top-level widgets alive").arg(total);
     if (ended)
         return {};
-    const bool in_quiz = s.question_count >= 1 && s.question_count <= s.questions_per_quiz;
+    const bool in_quiz = s.question_count >= 1 && s.question_count <= figures.per_quiz;
     if (in_quiz) {
         const int index = s.current_index;
-        if (index < 1 || index > bank_size || (index - s.quiz_number) % 4 != 0)
+        if (index < 1 || index > figures.size || (index - s.quiz_number) % figures.quizzes != 0)
             return QStringLiteral("current_index %1 is not a record of quiz %2")
                 .arg(index)
                 .arg(s.quiz_number);

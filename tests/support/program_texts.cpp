@@ -89,6 +89,11 @@ const std::vector<program_text>& program_texts()
         {"result_box", u"Test Complete!"},
         {"clue_box", u"Clue"},
 
+        // How the quiz window and the result box write the score (%1 right
+        // of %2 answered) and a percentage.
+        {"figure.score", u" %1/ %2"},
+        {"figure.percent", u" %1%"},
+
         // Words that the quiz's rules and its windows write into longer texts.
         {"words.right", u"Great Job."},
         {"words.wrong", u"Incorrect."},
@@ -133,6 +138,36 @@ QString spoken_text_of(std::string_view where)
 {
     QString text = text_of(where);
     return text.remove(u'&');
+}
+
+QString score_figure(int right, int answered)
+{
+    return text_of("figure.score").arg(right).arg(answered);
+}
+
+QString percent_figure(int percent)
+{
+    return text_of("figure.percent").arg(percent);
+}
+
+QString spoken_place(int number, int of)
+{
+    return text_of("words.question_of").arg(number).arg(of) + QStringLiteral(". ");
+}
+
+QString spoken_score_so_far(int right, int answered, int percent)
+{
+    return text_of("words.score_so_far").arg(right).arg(answered).arg(percent) +
+           QStringLiteral(". ");
+}
+
+QString spoken_how_answered(int choices)
+{
+    if (choices == 0)
+        return text_of("words.type_the_answer") + u'.';
+    if (choices == 1)
+        return text_of("words.one_choice") + u'.';
+    return text_of("words.choices").arg(choices) + u'.';
 }
 
 } // namespace examdeck::testing

@@ -15,6 +15,8 @@
 //   "WINDOW.CONTROL@description"  what a screen reader says of it after its name
 //   "WINDOW.CONTROL#VARIANT"   a text the control shows in one case of several
 //                              ("quest.Directions#fill_in")
+//   "figure.NAME"              how the program writes a figure ("figure.score",
+//                              "figure.percent"); %1, %2... stand for the numbers
 //   "words.NAME"               words that a rule of the quiz or a window writes
 //                              into a longer text ("words.right", the verdict);
 //                              %1, %2... stand for the numbers it fills in
@@ -48,5 +50,20 @@ QString text_of(std::string_view where);
 // A control's text without the "&" that marks its mnemonic, as a screen
 // reader says it.
 QString spoken_text_of(std::string_view where);
+
+// The score (right of answered) and a percentage as the quiz window and the
+// result box write them.
+QString score_figure(int right, int answered);
+QString percent_figure(int percent);
+
+// The sentences a screen reader is told as a question comes up (the
+// description of the control that has the focus), each with its full stop
+// and, but for the last, the space after it: the question's place in the
+// quiz, the score so far (once a question has been answered), the question's
+// own words (not here: the bank's), and how it is answered, by one of
+// choices or, with 0, by typing.
+QString spoken_place(int number, int of);
+QString spoken_score_so_far(int right, int answered, int percent);
+QString spoken_how_answered(int choices);
 
 } // namespace examdeck::testing
