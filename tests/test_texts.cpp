@@ -160,6 +160,17 @@ std::map<std::string, check> rule_checks(const QString& folder)
          [=](const QString& t) {
              EXPECT_TRUE(result_message(n, n).contains(u'\n' + t + number_text(100) + "%\n\n"));
          }},
+        {"words.score",
+         [=](const QString& t) {
+             EXPECT_EQ(score_text(55, 70), t.arg(55).arg(70));
+             EXPECT_TRUE(result_message(8, n).contains(text_of("words.right_total") +
+                                                       t.arg(8).arg(n) + u'\n'));
+         }},
+        {"words.percent",
+         [=](const QString& t) {
+             EXPECT_TRUE(result_message(n, n).contains(text_of("words.percent_right") +
+                                                       t.arg(100) + "\n\n"));
+         }},
         {"words.all_right",
          [=](const QString& t) { EXPECT_TRUE(result_message(n, n).endsWith("\n\n" + t)); }},
         {"words.not_all_right",
@@ -299,6 +310,8 @@ TEST(program_texts, every_row_is_where_the_program_shows_or_says_it_and_nothing_
     quiz_state.show_when_wrong = flag_on;
     run.answer_wrong();
     const QString gauge_said = control(a.quest, QStringLiteral("Gauge1"))->accessibleDescription();
+    const QString score_shown = control<QLabel>(a.quest, QStringLiteral("score"))->text();
+    const QString percent_shown = control<QLabel>(a.quest, QStringLiteral("Percent_Right"))->text();
     click(control(a.quest, QStringLiteral("quitquiz")));
     settle();
     for (const modal_seen& seen : answers.seen)
@@ -324,6 +337,12 @@ TEST(program_texts, every_row_is_where_the_program_shows_or_says_it_and_nothing_
     });
     also_shown("words.the_correct_answers", verdict, [](const QString& s, const QString& t) {
         return s.contains(u'\n' + t);
+    });
+    also_shown("words.score", score_shown, [](const QString& s, const QString& t) {
+        return s == t.arg(0).arg(1);
+    });
+    also_shown("words.percent", percent_shown, [](const QString& s, const QString& t) {
+        return s == t.arg(0);
     });
     also_shown("words.completed", result, [](const QString& s, const QString& t) {
         return s.startsWith(t);
