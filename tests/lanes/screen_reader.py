@@ -24,6 +24,9 @@ DEBUG_FILE = os.path.join(WORK, "orca-debug.out")
 # timed: a wait ends as soon as its condition holds.
 PATIENCE = 60.0
 QUIET = 1.0
+# How the lane answers the quiz's first questions (quiz_texts prints what a
+# screen reader is told then): the first wrong, the next two right.
+ANSWERS = "wrr"
 
 processes = []
 
@@ -351,12 +354,6 @@ def fill(template, *values):
     return template
 
 
-def sentence(text):
-    """A part of a spoken text as the program ends it: with a full stop."""
-    text = text.strip()
-    return text if text[-1:] in ".?!:" else text + "."
-
-
 def take_the_quiz(ear, bank):
     n = bank["questions_per_quiz"]
     W = bank["words"]
@@ -367,16 +364,6 @@ def take_the_quiz(ear, bank):
     def window(where, roles=FRAME):
         return Named(W[where], roles)
 
-    def question_said(number, record, score=None):
-        parts = [sentence(fill(W["words.question_of"], number, n))]
-        if score:
-            parts.append(sentence(fill(W["words.score_so_far"], *score)))
-        parts.append(record["question"])
-        if record["fill_in"]:
-            parts.append(sentence(W["words.type_the_answer"]))
-        else:
-            parts.append(sentence(fill(W["words.choices"], len(record["choices"]))))
-        return " ".join(parts)
     q1, q2, q3, q4 = bank["records"][:4]
     assert not q1["fill_in"] and q2["fill_in"] and not q3["fill_in"] and q4["fill_in"]
     you = Student(ear)
@@ -399,13 +386,13 @@ def take_the_quiz(ear, bank):
 
     # Question 1, multiple choice: spoken unasked as the quiz window opens.
     said = you.press("space", expect=(button("quest.NextButton"), q1["question"]))
-    said_once(said, question_said(1, q1))
+    said_once(said, q1["told"])
     # (no score before the first answer)
     score_words = [w.strip() for w in re.split(r"%\d", W["words.score_so_far"]) if w.strip()]
     assert not any(all(w in u for w in score_words) for u in said), said
     said = you.title(W["quest"])
     said = you.press("KP_Enter", expect=(q1["question"],))
-    assert any(u.startswith(sentence(fill(W["words.question_of"], 1, n))) for u in said), said
+    assert any(q1["told"] in u for u in said), said
 
     # The six rows tell the truth about what is on the screen.
     quest = children(shown_window(W["quest"]))
@@ -418,9 +405,7 @@ def take_the_quiz(ear, bank):
     # A wrong answer, by the keys of the tests' quiz driver, then NEXT.
     said = take_steps(you, q1, q1["wrong"],
                       (window("theanswer", DIALOG), button("theanswer.Closeb"), W["words.wrong"]))
-    (letter, text), = correct(q1)
-    said_once(said, "%s %s%s, %s %s" % (sentence(W["words.wrong"]), W["words.the_correct_answers"],
-                                        letter, sentence(text), q1["explanation"]))
+    said_once(said, q1["verdict_told"])
     you.title(W["theanswer"])
     answer = shown_window(W["theanswer"])
     assert answer.getRole() in role(*DIALOG), answer.getRoleName()
@@ -428,11 +413,11 @@ def take_the_quiz(ear, bank):
     # Question 2, fill-in, after the answer window closes.
     said = you.press(*bank["close_answer"]["keys"],
                      expect=(Named(W["quest.abox_1@name#fill_in"], TYPING_BOX), q2["question"]))
-    said_once(said, question_said(2, q2, (0, 1, 0)))
+    said_once(said, q2["told"])
 
     # Question 3, multiple choice, after a right typed answer.
     said = take_steps(you, q2, q2["right"], (button("quest.NextButton"), q3["question"]))
-    said_once(said, question_said(3, q3, (1, 2, 50)))
+    said_once(said, q3["told"])
     quest = children(shown_window(W["quest"]))
     for i in range(6):
         shown = i < len(q3["choices"])
@@ -464,14 +449,16 @@ def take_the_quiz(ear, bank):
     you.press("Escape")
 
     said = take_steps(you, q3, [next_step], (q4["question"],))
-    said_once(said, question_said(4, q4, (2, 3, 66)))
+    said_once(said, q4["told"])
 
     # Quit Test: the result, then the start window again.
     *reach, press = q4["quit"]["keys"]
     you.press(*reach, expect=(button("quest.quitquiz"),))
-    # Two right of the quiz's questions: the score and the whole percentage.
-    score = W["words.right_total"] + fill(W["words.score"], 2, n)
-    percent = W["words.percent_right"] + fill(W["words.percent"], 200 // n)
+    # The answers right of the quiz's questions: the score and the whole
+    # percentage.
+    right = ANSWERS.count("r")
+    score = W["words.right_total"] + fill(W["words.score"], right, n)
+    percent = W["words.percent_right"] + fill(W["words.percent"], 100 * right // n)
     said = you.press(press, expect=(W["words.completed"], score, percent))
     you.press("space", expect=(Named(bank["title"], FRAME), button("Welcome.Start_Quiz")))
 
@@ -504,7 +491,7 @@ def start_orca():
 
 def main():
     bank = json.loads(subprocess.run(
-        [os.path.join(BUILD, "tests", "quiz_texts"), "4", "4"],
+        [os.path.join(BUILD, "tests", "quiz_texts"), "4", "4", ANSWERS],
         check=True, capture_output=True, text=True).stdout)
     cfg = os.path.join(WORK, "speechd")
     os.makedirs(cfg, exist_ok=True)
