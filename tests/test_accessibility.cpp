@@ -189,9 +189,10 @@ class reader_events {
 
     // Qt's offscreen platform has no accessibility to switch on, nor has a
     // desktop without an accessibility bus: the screen-reader lane runs
-    // these tests with one, and requires them to run.
-    static bool available() { return QAccessible::isActive(); }
-    static bool required() { return qEnvironmentVariableIsSet("EXAMDECK_REQUIRE_ACCESSIBILITY"); }
+    // these tests with one, and requires them to run. (Qt switches it on
+    // once it has reached the bus, a moment after the program starts.)
+    static bool available() { return accessibility_is_on(); }
+    static bool required() { return accessibility_required(); }
 
   private:
     static void handle(QAccessibleEvent* event)
@@ -371,8 +372,11 @@ TEST_NEEDING(accessibility, screen_reader, a_diagram_is_described_on_the_close_b
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     reader.focus_events.clear();
     click(control(a.quest, QStringLiteral("diagrambutton_1")));
-    settle();
-    ASSERT_FALSE(reader.focus_events.empty());
-    EXPECT_EQ(reader.focus_events.back().object, close);
+    // The click makes the quiz window active first; the viewer comes back to
+    // the front when the window manager makes it active again, and the
+    // reader hears of the button then.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return !reader.focus_events.empty() && reader.focus_events.back().object == close;
+    })) << "no focus event on the close button";
     EXPECT_EQ(reader.focus_events.back().description, description_of("ospf-multicast.gif"));
 }

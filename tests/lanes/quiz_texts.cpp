@@ -1,6 +1,11 @@
 // Prints the records of a quiz in bank order as JSON, for the screen-reader
 // lane to hold what it hears against the bank:
-//   quiz_texts QUIZ COUNT
+//   quiz_texts QUIZ COUNT [ANSWERS]
+// ANSWERS, a letter for each of the first records (r right, w wrong), is how
+// the lane answers them: then each record up to the one after them has what
+// a screen reader is told as it comes up ("told": its place, the score so
+// far, the question, how it is answered), and each answered one the answer
+// window's words for the ear ("verdict_told").
 // Each record: index, whether it is fill-in, question, choices (text and
 // whether it is correct), explanation and note. Line breaks of the bank's
 // texts are written as spaces, as a reader says them. With them, the keys
@@ -17,10 +22,12 @@
 #include "question_bank.h"
 #include "quiz_driver.h"
 #include "quiz_state.h"
+#include "spoken_texts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <cstdlib>
@@ -54,13 +61,17 @@ QJsonArray steps_of(const std::vector<testing::quiz_step>& steps)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    if (argc != 3 && argc != 4)
         return 2;
     const int quiz = std::atoi(argv[1]);
     const int count = std::atoi(argv[2]);
-    if (quiz < 1 || quiz > 4 || count < 1)
+    const QString answers = argc == 4 ? QString::fromLatin1(argv[3]) : QString();
+    if (quiz < 1 || quiz > 4 || count < 1 ||
+        answers.contains(QRegularExpression(QStringLiteral("[^rw]"))))
         return 2;
     load_bank();
+    const int questions = questions_for_bank(bank_size);
+    int right = 0;
     QJsonArray records;
     for (int position = 1; position <= count; ++position) {
         const int index = quiz_record(quiz, position);
@@ -72,7 +83,16 @@ int main(int argc, char** argv)
             if (!is_empty_text(r.choice_text(i)))
                 choices.append(QJsonObject{{"text", spoken(r.choice_text(i))},
                                            {"correct", r.choice_correct(i) == 1}});
-        records.append(QJsonObject{
+        QJsonObject told;
+        if (position <= answers.size() + 1)
+            told[QStringLiteral("told")] =
+                testing::spoken_question(r, position, questions, right, position - 1);
+        if (position <= answers.size()) {
+            const bool answered_right = answers[position - 1] == u'r';
+            told[QStringLiteral("verdict_told")] = testing::spoken_verdict(r, answered_right);
+            right += answered_right ? 1 : 0;
+        }
+        QJsonObject record{
             {"index", index},
             {"fill_in", is_fill_in(r.question_type)},
             {"question", spoken(r.question_text)},
@@ -81,7 +101,10 @@ int main(int argc, char** argv)
             {"note", spoken(r.answer_note)},
             {"right", steps_of(testing::answer_steps(r, testing::bank_order(r), true))},
             {"wrong", steps_of(testing::answer_steps(r, testing::bank_order(r), false))},
-            {"quit", step_of(testing::quit_step(r))}});
+            {"quit", step_of(testing::quit_step(r))}};
+        for (auto it = told.begin(); it != told.end(); ++it)
+            record.insert(it.key(), it.value());
+        records.append(record);
     }
     QJsonObject words;
     for (const testing::program_text& row : testing::program_texts()) {
@@ -89,7 +112,7 @@ int main(int argc, char** argv)
         words[where] = testing::spoken_text_of(row.where);
     }
     QTextStream(stdout) << QJsonDocument(
-                               QJsonObject{{"questions_per_quiz", questions_for_bank(bank_size)},
+                               QJsonObject{{"questions_per_quiz", questions},
                                            {"title", bank_title},
                                            {"words", words},
                                            {"records", records},

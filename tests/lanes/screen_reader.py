@@ -24,6 +24,9 @@ DEBUG_FILE = os.path.join(WORK, "orca-debug.out")
 # timed: a wait ends as soon as its condition holds.
 PATIENCE = 60.0
 QUIET = 1.0
+# How the lane answers the quiz's first questions (quiz_texts prints what a
+# screen reader is told then): the first wrong, the next two right.
+ANSWERS = "wrr"
 
 processes = []
 
@@ -99,16 +102,22 @@ class Listener:
 
     def heard(self, *needles):
         """Waits until every needle has been said since the step began, then
-        until Orca is quiet; returns what was said."""
+        until Orca is quiet; returns what was said. A needle is a text Orca
+        says, or a control or window (Named) that Orca announces."""
         def all_said():
-            said = "\n".join(self.utterances())
-            return all(n in said for n in needles)
+            said = self.utterances()
+            joined = "\n".join(said)
+            return all(n.announced_in(said) if isinstance(n, Named) else n in joined
+                       for n in needles)
         try:
             wait_until(all_said, "Orca to say " + repr(needles))
         except AssertionError:
             raise AssertionError("Orca did not say %r; it said:\n%s"
                                  % (needles, "\n".join(self.utterances())))
         self.quiet()
+        for n in needles:
+            if isinstance(n, Named):
+                n.check_exposed()
         return self.utterances()
 
 
@@ -152,6 +161,82 @@ def app_windows():
     return []
 
 
+def role(*names):
+    """The AT-SPI roles of a kind of control, as pyatspi names them (a newer
+    AT-SPI has ROLE_BUTTON for a push button)."""
+    import pyatspi
+    return tuple(getattr(pyatspi, n) for n in names if hasattr(pyatspi, n))
+
+
+BUTTON = ("ROLE_PUSH_BUTTON", "ROLE_BUTTON")
+CHECK_BOX = ("ROLE_CHECK_BOX",)
+RADIO_BUTTON = ("ROLE_RADIO_BUTTON",)
+TYPING_BOX = ("ROLE_TEXT", "ROLE_ENTRY")
+FRAME = ("ROLE_FRAME",)
+DIALOG = ("ROLE_DIALOG",)
+WINDOWS = FRAME + DIALOG
+
+
+def focused_object():
+    """The control of the program's active window that has the focus."""
+    import pyatspi
+
+    def find(obj, depth):
+        if obj is None or depth > 12:
+            return None
+        if obj.getState().contains(pyatspi.STATE_FOCUSED):
+            return obj
+        for child in obj:
+            found = find(child, depth + 1)
+            if found is not None:
+                return found
+        return None
+    for w in app_windows():
+        if w.getState().contains(pyatspi.STATE_ACTIVE):
+            return find(w, 0)
+    return None
+
+
+class Named:
+    """A control or window that Orca announces: Orca says its name (an
+    utterance that begins with it, its role words after it, in whatever words
+    Orca's version has for the role), and over AT-SPI the program shows it
+    with that name and one of the roles: the window active, the control
+    focused."""
+
+    def __init__(self, name, roles):
+        self.name = name
+        self.roles = roles
+
+    def __repr__(self):
+        return "%r (%s)" % (self.name, " or ".join(self.roles))
+
+    def announced_in(self, said):
+        return any(u.strip().startswith(self.name) for u in said)
+
+    def index_in(self, said):
+        return next(i for i, u in enumerate(said) if u.strip().startswith(self.name))
+
+    def is_window(self):
+        return set(self.roles) <= set(WINDOWS)
+
+    def exposed(self):
+        import pyatspi
+        if self.is_window():
+            return any(w.name == self.name and w.getRole() in role(*self.roles)
+                       and w.getState().contains(pyatspi.STATE_ACTIVE) for w in app_windows())
+        obj = focused_object()
+        return obj is not None and obj.name == self.name and obj.getRole() in role(*self.roles)
+
+    def check_exposed(self):
+        try:
+            wait_until(self.exposed, "AT-SPI to show " + repr(self))
+        except AssertionError:
+            obj = focused_object()
+            raise AssertionError("over AT-SPI, %r is not shown; the focus is on %s" % (
+                self, "nothing" if obj is None else "%r, %s" % (obj.name, obj.getRoleName())))
+
+
 def shown_window(name):
     import pyatspi
 
@@ -172,6 +257,33 @@ def showing(obj):
     return obj.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def accessibility_bus_ready():
+    """Whether the accessibility bus is there for every kind of client: its
+    address on the X server's root window and from the session bus's
+    org.a11y.Bus, and its registry answering on it."""
+    from gi.repository import Gio, GLib
+    if "AT_SPI_BUS" not in subprocess.run(["xprop", "-root", "AT_SPI_BUS"],
+                                          capture_output=True, text=True).stdout:
+        return False
+    try:
+        session = Gio.bus_get_sync(Gio.BusType.SESSION)
+        address, = session.call_sync(
+            "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+            GLib.VariantType("(s)"), Gio.DBusCallFlags.NO_AUTO_START, 5000, None).unpack()
+        bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        try:
+            bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                          "org.freedesktop.DBus.Peer", "Ping", None, None,
+                          Gio.DBusCallFlags.NONE, 5000, None)
+        finally:
+            bus.close_sync(None)
+    except GLib.Error:
+        return False
+    return True
+
+
 # The user's keyboard.
 
 class Student:
@@ -187,13 +299,14 @@ class Student:
         self.ear.quiet()
         return self.ear.utterances()
 
-    def move_to(self, key_name, needle, limit=20):
-        """Presses key_name until Orca names the control that needle names."""
+    def move_to(self, key_name, control, limit=20):
+        """Presses key_name until Orca announces the control (Named) and
+        AT-SPI shows the focus on it."""
         for _ in range(limit):
             said = self.press(key_name)
-            if any(needle in u for u in said):
+            if control.announced_in(said) and control.exposed():
                 return said
-        raise AssertionError("%s never reached %r" % (key_name, needle))
+        raise AssertionError("%s never reached %r" % (key_name, control))
 
     def title(self, expected):
         """The screen reader's read-title-bar command (Insert+KP_Enter)."""
@@ -201,6 +314,11 @@ class Student:
         subprocess.run(["xdotool", "keydown", "Insert", "key", "KP_Enter", "keyup", "Insert"],
                        check=True)
         return self.ear.heard(expected)
+
+
+def checked(obj):
+    import pyatspi
+    return obj is not None and obj.getState().contains(pyatspi.STATE_CHECKED)
 
 
 def said_once(said, text):
@@ -236,29 +354,16 @@ def fill(template, *values):
     return template
 
 
-def sentence(text):
-    """A part of a spoken text as the program ends it: with a full stop."""
-    text = text.strip()
-    return text if text[-1:] in ".?!:" else text + "."
-
-
 def take_the_quiz(ear, bank):
     n = bank["questions_per_quiz"]
     W = bank["words"]
 
     def button(where):
-        return W[where] + " push button"
+        return Named(W[where], BUTTON)
 
-    def question_said(number, record, score=None):
-        parts = [sentence(fill(W["words.question_of"], number, n))]
-        if score:
-            parts.append(sentence(fill(W["words.score_so_far"], *score)))
-        parts.append(record["question"])
-        if record["fill_in"]:
-            parts.append(sentence(W["words.type_the_answer"]))
-        else:
-            parts.append(sentence(fill(W["words.choices"], len(record["choices"]))))
-        return " ".join(parts)
+    def window(where, roles=FRAME):
+        return Named(W[where], roles)
+
     q1, q2, q3, q4 = bank["records"][:4]
     assert not q1["fill_in"] and q2["fill_in"] and not q3["fill_in"] and q4["fill_in"]
     you = Student(ear)
@@ -268,25 +373,26 @@ def take_the_quiz(ear, bank):
         return [(letters[i], c["text"]) for i, c in enumerate(record["choices"]) if c["correct"]]
 
     # The start window, then the setup window.
-    you.press("space", expect=(W["pick_a_quiz"] + " frame", button("pick_a_quiz.Command1")))
-    for option in (W["pick_a_quiz.random_answers"] + " check box",
-                   W["pick_a_quiz.random_questions"] + " check box"):
-        said = you.move_to("shift+Tab", option)
-        if not any(option + " not checked" in u for u in said):
+    you.press("space", expect=(window("pick_a_quiz"), button("pick_a_quiz.Command1")))
+    for option in ("pick_a_quiz.random_answers", "pick_a_quiz.random_questions"):
+        you.move_to("shift+Tab", Named(W[option], CHECK_BOX))
+        if checked(focused_object()):
             you.press("space", expect=("not checked",))
-    you.move_to("shift+Tab", W["pick_a_quiz.which_quiz_4"])
+            assert not checked(focused_object()), option
+    you.move_to("shift+Tab", Named(W["pick_a_quiz.which_quiz_4"], RADIO_BUTTON))
     you.press("space", expect=("selected",))
+    assert checked(focused_object()), "Quiz 4 not chosen"
     you.move_to("Tab", button("pick_a_quiz.Command1"))
 
     # Question 1, multiple choice: spoken unasked as the quiz window opens.
     said = you.press("space", expect=(button("quest.NextButton"), q1["question"]))
-    said_once(said, question_said(1, q1))
+    said_once(said, q1["told"])
     # (no score before the first answer)
     score_words = [w.strip() for w in re.split(r"%\d", W["words.score_so_far"]) if w.strip()]
     assert not any(all(w in u for w in score_words) for u in said), said
     said = you.title(W["quest"])
     said = you.press("KP_Enter", expect=(q1["question"],))
-    assert any(u.startswith(sentence(fill(W["words.question_of"], 1, n))) for u in said), said
+    assert any(q1["told"] in u for u in said), said
 
     # The six rows tell the truth about what is on the screen.
     quest = children(shown_window(W["quest"]))
@@ -298,22 +404,20 @@ def take_the_quiz(ear, bank):
 
     # A wrong answer, by the keys of the tests' quiz driver, then NEXT.
     said = take_steps(you, q1, q1["wrong"],
-                      (W["theanswer"] + " dialog", button("theanswer.Closeb"), W["words.wrong"]))
-    (letter, text), = correct(q1)
-    said_once(said, "%s %s%s, %s %s" % (sentence(W["words.wrong"]), W["words.the_correct_answers"],
-                                        letter, sentence(text), q1["explanation"]))
+                      (window("theanswer", DIALOG), button("theanswer.Closeb"), W["words.wrong"]))
+    said_once(said, q1["verdict_told"])
     you.title(W["theanswer"])
     answer = shown_window(W["theanswer"])
-    assert answer.getRoleName() == "dialog", answer.getRoleName()
+    assert answer.getRole() in role(*DIALOG), answer.getRoleName()
 
     # Question 2, fill-in, after the answer window closes.
     said = you.press(*bank["close_answer"]["keys"],
-                     expect=(W["quest.abox_1@name#fill_in"] + " text", q2["question"]))
-    said_once(said, question_said(2, q2, (0, 1, 0)))
+                     expect=(Named(W["quest.abox_1@name#fill_in"], TYPING_BOX), q2["question"]))
+    said_once(said, q2["told"])
 
     # Question 3, multiple choice, after a right typed answer.
     said = take_steps(you, q2, q2["right"], (button("quest.NextButton"), q3["question"]))
-    said_once(said, question_said(3, q3, (1, 2, 50)))
+    said_once(said, q3["told"])
     quest = children(shown_window(W["quest"]))
     for i in range(6):
         shown = i < len(q3["choices"])
@@ -327,33 +431,36 @@ def take_the_quiz(ear, bank):
 
     # Its exhibit and its diagram say their captions; the exhibit its text.
     you.move_to("Tab", button("quest.exhibitbutton_1"))
-    said = you.press("space", expect=(W["Exhibit"] + " frame", button("Exhibit.Command1"),
+    said = you.press("space", expect=(window("Exhibit"), button("Exhibit.Command1"),
                                       W["words.exhibit_follows"].strip()))
-    assert shown_window(W["Exhibit"]).getRoleName() == "frame"
+    assert shown_window(W["Exhibit"]).getRole() in role(*FRAME)
     you.press("Escape")
     # The diagram is told in words after the window's name: a fact from
     # the description beside the picture, said once.
     you.move_to("shift+Tab", button("quest.diagrambutton_1"))
     fact = "Router A dials Router C at 5552000"
-    said = you.press("space", expect=(W["Diagram"] + " frame", button("Diagram.Command1"), fact))
+    said = you.press("space", expect=(window("Diagram"), button("Diagram.Command1"), fact))
     said_once(said, fact)
-    joined = "\n".join(said)
-    assert joined.index(W["Diagram"] + " frame") < joined.index(fact), joined
+    assert window("Diagram").index_in(said) < next(
+        i for i, u in enumerate(said) if fact in u), said
     diagram = shown_window(W["Diagram"])
-    assert diagram.getRoleName() == "frame"
+    assert diagram.getRole() in role(*FRAME)
     assert fact in children(diagram)[W["Diagram.Image1@name"]].description
     you.press("Escape")
 
     said = take_steps(you, q3, [next_step], (q4["question"],))
-    said_once(said, question_said(4, q4, (2, 3, 66)))
+    said_once(said, q4["told"])
 
     # Quit Test: the result, then the start window again.
     *reach, press = q4["quit"]["keys"]
     you.press(*reach, expect=(button("quest.quitquiz"),))
-    said = you.press(press, expect=(W["words.completed"],))
-    joined = " ".join(said)
-    assert "2/ %d" % n in joined and "3%" in joined, joined
-    you.press("space", expect=(bank["title"] + " frame", button("Welcome.Start_Quiz")))
+    # The answers right of the quiz's questions: the score and the whole
+    # percentage.
+    right = ANSWERS.count("r")
+    score = W["words.right_total"] + fill(W["words.score"], right, n)
+    percent = W["words.percent_right"] + fill(W["words.percent"], 100 * right // n)
+    said = you.press(press, expect=(W["words.completed"], score, percent))
+    you.press("space", expect=(Named(bank["title"], FRAME), button("Welcome.Start_Quiz")))
 
 
 def start_orca():
@@ -384,7 +491,7 @@ def start_orca():
 
 def main():
     bank = json.loads(subprocess.run(
-        [os.path.join(BUILD, "tests", "quiz_texts"), "4", "4"],
+        [os.path.join(BUILD, "tests", "quiz_texts"), "4", "4", ANSWERS],
         check=True, capture_output=True, text=True).stdout)
     cfg = os.path.join(WORK, "speechd")
     os.makedirs(cfg, exist_ok=True)
@@ -395,6 +502,9 @@ def main():
     with open(os.path.join(os.environ["HOME"], ".asoundrc"), "w") as f:
         f.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "a11y-bus.log")
+    # Whatever starts before the accessibility bus is ready finds none and
+    # does without: the tests' program, Orca, the program, this lane's AT-SPI.
+    wait_until(accessibility_bus_ready, "the accessibility bus")
     start(["speech-dispatcher", "-s", "-t", "0", "-C", cfg, "-c", "unix_socket",
            "-S", "default"], "speechd.log")
     # Before Orca starts: the accessibility events of the windows, caught in
@@ -407,8 +517,7 @@ def main():
     ear = start_orca()
     start([os.path.join(BUILD, "src", "examdeck")], "examdeck.log",
           cwd=os.path.join(ROOT, "data"))
-    ear.heard(bank["title"] + " frame", bank["words"]["Welcome.Start_Quiz"] + " push button")
-    assert shown_window(bank["title"]).getRoleName() == "frame"
+    ear.heard(Named(bank["title"], FRAME), Named(bank["words"]["Welcome.Start_Quiz"], BUTTON))
     take_the_quiz(ear, bank)
     print("screen reader lane: passed")
 

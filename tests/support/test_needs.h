@@ -21,6 +21,17 @@ enum class needs {
     accessibility, // a platform that carries accessibility: the screen-reader lane
 };
 
+// Whether Qt's accessibility is on, that is, assistive technology hears the
+// program's accessibility events. Qt's bridge switches it on a moment after
+// the program starts, once it has reached the accessibility bus: when the bus
+// is there and says that it is wanted (or the screen-reader lane requires
+// it), this waits for that to happen, processing events.
+bool accessibility_is_on();
+
+// Whether the run requires accessibility (the screen-reader lane sets
+// EXAMDECK_REQUIRE_ACCESSIBILITY): a test that needs it fails without it.
+bool accessibility_required();
+
 // Records that the tests that pattern names (gtest's "suite.*" or
 // "suite.test") need what; returns true, for a static initialiser.
 bool declare_need(needs what, const char* pattern);
