@@ -164,6 +164,7 @@ std::map<std::string, check> rule_checks(const QString& folder)
          }},
         {"figure.score",
          [=](const QString& t) {
+             EXPECT_EQ(score_text(55, 70), t.arg(55).arg(70));
              EXPECT_TRUE(result_message(3, n).contains(text_of("words.right_total") +
                                                        t.arg(3).arg(n) + u'\n'));
          }},
@@ -171,17 +172,6 @@ std::map<std::string, check> rule_checks(const QString& folder)
          [=](const QString& t) {
              EXPECT_TRUE(result_message(n, n).endsWith(text_of("words.percent_right") + t.arg(100) +
                                                        "\n\n" + text_of("words.all_right")));
-         }},
-        {"words.score",
-         [=](const QString& t) {
-             EXPECT_EQ(score_text(55, 70), t.arg(55).arg(70));
-             EXPECT_TRUE(result_message(8, n).contains(text_of("words.right_total") +
-                                                       t.arg(8).arg(n) + u'\n'));
-         }},
-        {"words.percent",
-         [=](const QString& t) {
-             EXPECT_TRUE(result_message(n, n).contains(text_of("words.percent_right") +
-                                                       t.arg(100) + "\n\n"));
          }},
         {"words.all_right",
          [=](const QString& t) { EXPECT_TRUE(result_message(n, n).endsWith("\n\n" + t)); }},
@@ -380,12 +370,6 @@ TEST(program_texts, every_row_is_where_the_program_shows_or_says_it_and_nothing_
     });
     also_shown("words.the_correct_answers", verdict, [](const QString& s, const QString& t) {
         return s.contains(u'\n' + t);
-    });
-    also_shown("words.score", score_shown, [](const QString& s, const QString& t) {
-        return s == t.arg(0).arg(1);
-    });
-    also_shown("words.percent", percent_shown, [](const QString& s, const QString& t) {
-        return s == t.arg(0);
     });
     also_shown("words.completed", result, [](const QString& s, const QString& t) {
         return s.startsWith(t);

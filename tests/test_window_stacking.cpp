@@ -80,6 +80,21 @@ QList<quint32> x_property(const QString& name, WId window = 0)
     return numbers;
 }
 
+// Whether the window manager's frame around window is drawn by a client of
+// its own: mutter 44 and later draw the title bars of X11 windows in one
+// (mutter-x11-frames), whose frame window names the window it frames.
+bool frame_drawn_by_a_client(WId window)
+{
+    const QString tree =
+        run_tool(QStringLiteral("xwininfo"),
+                 {QStringLiteral("-children"), QStringLiteral("-id"), QString::number(window)});
+    static const QRegularExpression parent(QStringLiteral("Parent window id: (0x[0-9a-fA-F]+)"));
+    const QRegularExpressionMatch m = parent.match(tree);
+    return m.hasMatch() &&
+           !x_property(QStringLiteral("_MUTTER_FRAME_FOR"), m.captured(1).toUInt(nullptr, 16))
+                .isEmpty();
+}
+
 bool window_manager_runs()
 {
     return on_x11() && !x_property(QStringLiteral("_NET_SUPPORTING_WM_CHECK")).isEmpty();
@@ -153,6 +168,18 @@ class desktop_input {
     {
         if (activate_through_kwin(window, to - from))
             return;
+        // The frames client of mutter 44 and later takes no drag from the
+        // compositor's virtual pointer (a click, yes): there the window is
+        // moved by as much and activated as a pager's or task bar's request
+        // does, through the window manager.
+        if (session_ && frame_drawn_by_a_client(window->winId())) {
+            const QPoint by = to - from;
+            xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"),
+                     QStringLiteral("--relative"), QString::number(window->winId()),
+                     QString::number(by.x()), QString::number(by.y())});
+            activate_from_task_bar(window);
+            return;
+        }
         constexpr int steps = 8;
         if (session_) {
             move_to(from);
@@ -609,6 +636,10 @@ TEST_F(on_a_desktop, keys_typed_faster_than_windows_change_leave_a_window_on_the
     }
 }
 
+namespace {
+QPoint visible_title_bar(QWidget* window, const QList<QWidget*>& others);
+} // namespace
+
 TEST_F(on_a_desktop, the_viewers_are_windows_of_their_own_that_the_quiz_window_can_cover)
 {
     const working_directory in_data(data_folder());
@@ -642,14 +673,32 @@ TEST_F(on_a_desktop, the_viewers_are_windows_of_their_own_that_the_quiz_window_c
         return outer_frame(viewer).adjusted(-resize_border, -resize_border, resize_border,
                                             resize_border);
     };
-    QPoint title_bar;
-    for (int x = outer.left() + 40; x < outer.right() - 120 && title_bar.isNull(); x += 10)
-        if (!near(diagram).contains(x, bar_y) && !near(exhibit).contains(x, bar_y))
-            title_bar = QPoint(x, bar_y);
+    const auto find_title_bar = [&] {
+        for (int x = outer.left() + 40; x < outer.right() - 120; x += 10)
+            if (!near(diagram).contains(x, bar_y) && !near(exhibit).contains(x, bar_y))
+                return QPoint(x, bar_y);
+        return QPoint();
+    };
+    QPoint title_bar = find_title_bar();
+    desktop_input input;
+    if (title_bar.isNull() && desktop_input::title_bars_take_clicks()) {
+        // Where the desktop put the viewers over the whole bar (mutter's
+        // placement may), the student first drags them down below it.
+        for (QWidget* viewer : {exhibit, diagram}) {
+            const QRect n = near(viewer);
+            if (n.top() > bar_y || n.bottom() < bar_y)
+                continue;
+            const QPoint from = visible_title_bar(viewer, {diagram, exhibit, quiz});
+            ASSERT_FALSE(from.isNull()) << qPrintable(viewer->objectName()) << " is covered";
+            input.drag_title_bar(viewer, from,
+                                 from + QPoint(0, bar_y - n.top() + 10));
+            steady_frame(viewer);
+        }
+        title_bar = find_title_bar();
+    }
     if (desktop_input::title_bars_take_clicks()) {
         ASSERT_FALSE(title_bar.isNull()) << "the viewers cover the quiz window's whole title bar";
     }
-    desktop_input input;
     input.click_title_bar(quiz, title_bar, quiz->mapToGlobal(QPoint(2, 2)));
 
     ASSERT_TRUE(wait_until([&] {

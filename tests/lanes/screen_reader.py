@@ -457,8 +457,8 @@ def take_the_quiz(ear, bank):
     # The answers right of the quiz's questions: the score and the whole
     # percentage.
     right = ANSWERS.count("r")
-    score = W["words.right_total"] + fill(W["words.score"], right, n)
-    percent = W["words.percent_right"] + fill(W["words.percent"], 100 * right // n)
+    score = W["words.right_total"] + fill(W["figure.score"], right, n)
+    percent = W["words.percent_right"] + fill(W["figure.percent"], 100 * right // n)
     said = you.press(press, expect=(W["words.completed"], score, percent))
     you.press("space", expect=(Named(bank["title"], FRAME), button("Welcome.Start_Quiz")))
 

@@ -104,8 +104,6 @@ const std::vector<program_text>& program_texts()
         {"words.percent_right", u"Percent Right = "},
         // The score (answered right, over answered) and a percentage, as the
         // quiz window and the result box write them.
-        {"words.score", u" %1/ %2"},
-        {"words.percent", u" %1%"},
         {"words.all_right", u"Congratulations, try a different test"},
         {"words.not_all_right", u"Take this test until you get 100%"},
         {"words.question_of", u"Question %1 of %2"},

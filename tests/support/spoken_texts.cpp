@@ -39,16 +39,11 @@ QString spoken_sentences(const QStringList& parts)
 QString spoken_question(const question_record& shown, int number, int questions, int right,
                         int answered)
 {
-    QStringList parts{text_of("words.question_of").arg(number).arg(questions)};
+    QStringList parts{spoken_place(number, questions)};
     if (answered > 0)
-        parts << text_of("words.score_so_far").arg(right).arg(answered).arg(100 * right / answered);
-    parts << shown.question_text;
-    if (is_fill_in(shown.question_type)) {
-        parts << text_of("words.type_the_answer");
-    } else {
-        const int n = choices_of(shown);
-        parts << (n == 1 ? text_of("words.one_choice") : text_of("words.choices").arg(n));
-    }
+        parts << spoken_score_so_far(right, answered, 100 * right / answered);
+    parts << shown.question_text
+          << spoken_how_answered(is_fill_in(shown.question_type) ? 0 : choices_of(shown));
     return spoken_sentences(parts);
 }
 
