@@ -95,6 +95,17 @@ bool frame_drawn_by_a_client(WId window)
                 .isEmpty();
 }
 
+// The window's frame as the window manager declares it (its inner area and
+// _NET_FRAME_EXTENTS), also while the window is minimized.
+QRect frame_as_told(QWidget* window)
+{
+    const QRect inner = inner_area_of(static_cast<std::uint32_t>(window->winId()));
+    const QList<quint32> e = x_property(QStringLiteral("_NET_FRAME_EXTENTS"), window->winId());
+    if (e.size() != 4)
+        return inner;
+    return inner.adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3]));
+}
+
 bool window_manager_runs()
 {
     return on_x11() && !x_property(QStringLiteral("_NET_SUPPORTING_WM_CHECK")).isEmpty();
@@ -173,10 +184,11 @@ class desktop_input {
         // moved by as much and activated as a pager's or task bar's request
         // does, through the window manager.
         if (session_ && frame_drawn_by_a_client(window->winId())) {
-            const QPoint by = to - from;
+            // The window asks for its inner area's corner (static gravity).
+            const QPoint corner = inner_area(window).topLeft() + to - from;
             xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"),
-                     QStringLiteral("--relative"), QString::number(window->winId()),
-                     QString::number(by.x()), QString::number(by.y())});
+                     QString::number(window->winId()), QString::number(corner.x()),
+                     QString::number(corner.y())});
             activate_from_task_bar(window);
             return;
         }
@@ -277,29 +289,46 @@ class desktop_input {
         // As a user's click comes after what the window manager was asked
         // to do before it.
         wait_for_window_manager();
+        const QRect frame = frame_as_told(window);
         QTemporaryFile script(QDir::tempPath() + QStringLiteral("/activate-XXXXXX.js"));
         if (!script.open())
             return false;
         script.write(
             // KWin 6 calls its windows windows (windowList, activeWindow),
-            // KWin 5 clients (clientList, activeClient).
-            QStringLiteral("var six = typeof workspace.windowList === 'function';\n"
-                           "var windows = six ? workspace.windowList() : workspace.clientList();\n"
-                           "for (var i = 0; i < windows.length; ++i)\n"
-                           "    if (windows[i].windowId == %1) {\n"
-                           "        var g = windows[i].frameGeometry;\n"
-                           "        if (%2 != 0 || %3 != 0)\n"
-                           "            windows[i].frameGeometry = {x: g.x + %2, y: g.y + %3,\n"
-                           "                width: g.width, height: g.height};\n"
-                           "        windows[i].minimized = false;\n"
-                           "        if (six)\n"
-                           "            workspace.activeWindow = windows[i];\n"
-                           "        else\n"
-                           "            workspace.activeClient = windows[i];\n"
-                           "    }\n")
+            // KWin 5 clients (clientList, activeClient); KWin 6 no longer
+            // gives a script the X11 window's id, so there the window is
+            // known by its frame.
+            QStringLiteral(
+                "var six = typeof workspace.windowList === 'function';\n"
+                "var windows = six ? workspace.windowList() : workspace.clientList();\n"
+                "function near(a, b) { return Math.abs(a - b) <= 1; }\n"
+                "function ours(w) {\n"
+                "    if (w.windowId !== undefined)\n"
+                "        return w.windowId == %1;\n"
+                "    var g = w.frameGeometry;\n"
+                "    return near(g.x, %4) && near(g.y, %5) && near(g.width, %6) &&\n"
+                "        near(g.height, %7);\n"
+                "}\n"
+                "for (var i = 0; i < windows.length; ++i)\n"
+                "    if (ours(windows[i])) {\n"
+                "        var g = windows[i].frameGeometry;\n"
+                "        if (%2 != 0 || %3 != 0)\n"
+                "            windows[i].frameGeometry = {x: g.x + %2, y: g.y + %3,\n"
+                "                width: g.width, height: g.height};\n"
+                "        windows[i].minimized = false;\n"
+                "        if (six)\n"
+                "            workspace.activeWindow = windows[i];\n"
+                "        else\n"
+                "            workspace.activeClient = windows[i];\n"
+                "        break;\n"
+                "    }\n")
                 .arg(window->winId())
                 .arg(move_by.x())
                 .arg(move_by.y())
+                .arg(frame.x())
+                .arg(frame.y())
+                .arg(frame.width())
+                .arg(frame.height())
                 .toUtf8());
         script.close();
         QDBusInterface scripting(service, QStringLiteral("/Scripting"),
