@@ -179,17 +179,18 @@ class desktop_input {
     {
         if (activate_through_kwin(window, to - from))
             return;
-        // The frames client of mutter 44 and later takes no drag from the
-        // compositor's virtual pointer (a click, yes): there the window is
-        // moved by as much and activated as a pager's or task bar's request
-        // does, through the window manager.
+        // The frames client of mutter 44 and later takes a drag from the
+        // compositor's virtual pointer only now and then (a click always):
+        // there the window is moved by as much through the window manager,
+        // then clicked where the drag ends, as the drag's press would.
         if (session_ && frame_drawn_by_a_client(window->winId())) {
             // The window asks for its inner area's corner (static gravity).
             const QPoint corner = inner_area(window).topLeft() + to - from;
             xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"),
                      QString::number(window->winId()), QString::number(corner.x()),
                      QString::number(corner.y())});
-            activate_from_task_bar(window);
+            wait_for_window_manager();
+            click(to, to);
             return;
         }
         constexpr int steps = 8;
