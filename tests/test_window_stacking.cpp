@@ -873,6 +873,9 @@ TEST_F(on_a_desktop, the_result_box_stays_above_a_viewer_dragged_over_it)
             ASSERT_FALSE(title_bar.isNull());
             input.click_title_bar(viewer, title_bar, inner_area(viewer).center());
             box_on_top("after a click on the viewer's title bar");
+            // The keyboard comes back to the box, whichever window the
+            // window manager gave it to for the click.
+            EXPECT_TRUE(desktop_input::is_active(box)) << "the keyboard stayed with the viewer";
 
             keep_a_picture(box, 3);
             input.press_return();
