@@ -25,6 +25,9 @@ package_noise_lines=(
     'invoke-rc.d: could not determine current runlevel'
     'System has not been booted with systemd as init system (PID 1). Can'"'"'t operate.'
     'Failed to connect to bus: Host is down'
+    # A minimal system's package scripts that apply the kernel's settings
+    # before procps, whose file that systemd's link names, is there.
+    'sysctl: cannot open "/etc/sysctl.d/99-sysctl.conf": No such file or directory'
     # debconf on a minimal system, which answers the packages' questions
     # after unpacking them instead of before
     'debconf: delaying package configuration, since apt-utils is not installed'
