@@ -24,7 +24,8 @@
 #     terminal, must not stop it), with the package installed again;
 #   - that Ctrl+C and SIGTERM while the package manager runs (a second after
 #     the set-up's first line, and as it unpacks the package) end the run as
-#     above, and that scripts/setup run afterwards installs the package.
+#     above, and that scripts/setup run afterwards installs the package and
+#     leaves the package manager with nothing unfinished.
 # EXAMDECK_INTERRUPT_PACKAGE=none leaves that part out.
 #
 # Takes some minutes; needs the packages of scripts/setup test and the build
@@ -227,11 +228,13 @@ check_setup() {
         for signal in INT TERM; do
             remove_package
             check "the set-up" "$signal" "${when%% *}" "${when#* }"
-            if (cd "$root" && scripts/setup test) >"$work/setup.log" 2>&1 && package_installed; then
-                echo "interrupt_check: scripts/setup after it installed $package"
+            if (cd "$root" && scripts/setup test) >"$work/setup.log" 2>&1 && package_installed &&
+                [ -z "$(dpkg --audit 2>&1)" ] && [ -z "$(ls -A /var/lib/dpkg/updates)" ]; then
+                echo "interrupt_check: scripts/setup after it installed $package, the package manager's work finished"
             else
                 echo "interrupt_check: scripts/setup after the interrupted set-up:" >&2
                 tail -5 "$work/setup.log" >&2
+                dpkg --audit >&2 || true
                 failed=1
             fi
         done
