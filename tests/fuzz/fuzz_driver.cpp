@@ -201,7 +201,7 @@ class driver {
         // opens a modal window whose loop runs before it returns.
         later(hands_->time_of(a));
         if (!perform(a, shown))
-            ++result_.skipped;
+            ++result_.not_taken;
     }
 
     // New modal windows: counted, and the answer window and the result box

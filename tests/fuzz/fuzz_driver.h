@@ -20,7 +20,8 @@ struct outcome {
     QString violation;           // what went wrong
     std::vector<action> actions; // every action performed, the failing one last
     long events = 0;
-    long skipped = 0;         // replayed actions that could not be performed at their moment
+    long not_taken = 0;       // actions chosen, planned or replayed that could not be taken
+                              // at their moment (their window or control gone by then)
     int runs = 0;             // program runs started (each from start-up)
     int quizzes_ended = 0;    // result boxes seen
     int answer_windows = 0;   // answer windows seen

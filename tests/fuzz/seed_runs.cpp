@@ -113,9 +113,9 @@ int child(int argc, char** argv, const fuzzer_settings& settings)
         std::printf("FAULT: %s\n", qPrintable(result.violation));
         return 1;
     }
-    std::printf("events %ld in %.1f s, skipped %ld, program runs %d, quizzes ended %d, answer "
-                "windows %d, deepest question %d\n",
-                result.events, result.seconds, result.skipped, result.runs, result.quizzes_ended,
+    std::printf("events %ld in %.1f s (%ld more not taken: gone by their turn), program runs %d, "
+                "quizzes ended %d, answer windows %d, deepest question %d\n",
+                result.events, result.seconds, result.not_taken, result.runs, result.quizzes_ended,
                 result.answer_windows, result.deepest_question);
     return 0;
 }

@@ -16,13 +16,28 @@ noise_lines=(
     'Failed to set fd limit to 65536: Operation not permitted'
 )
 # The same for the package manager's run in the set-up (both streams), where a package's
-# installation script asks for an init system that a container or a chroot
-# does not run (the service it would start is not one the tests use):
+# installation script asks for an init system or a system bus that a
+# container or a chroot does not run (the service it would start is not one
+# the tests use):
 #   without_package_noise COMMAND [ARGS...]
 package_noise_lines=(
     'invoke-rc.d: WARNING: No init system and policy-rc.d missing! Defaulting to block.'
+    'invoke-rc.d: could not determine current runlevel'
     'System has not been booted with systemd as init system (PID 1). Can'"'"'t operate.'
     'Failed to connect to bus: Host is down'
+    # A minimal system's package scripts that apply the kernel's settings
+    # before procps, whose file that systemd's link names, is there.
+    'sysctl: cannot open "/etc/sysctl.d/99-sysctl.conf": No such file or directory'
+    # debconf on a minimal system, which answers the packages' questions
+    # after unpacking them instead of before
+    'debconf: delaying package configuration, since apt-utils is not installed'
+    # systemctl of Debian 13 ("... via local transport: No such file or
+    # directory")
+    'Failed to connect to system scope bus'
+    # systemd-tmpfiles of Debian 13, where two of its own files name the same
+    # folder: '/usr/lib/tmpfiles.d/legacy.conf:14: Duplicate line for path
+    # "/run/lock", ignoring.'
+    'tmpfiles.d/legacy.conf:14: Duplicate line for path "/run/lock"'
 )
 # Runs the command with the lines of the named list taken out of its
 # standard error.
