@@ -74,8 +74,9 @@ if [ "${1:-}" != --inside-session ]; then
         as_user=(setpriv --reuid=nobody --regid="$(id -gn nobody)" --clear-groups)
     fi
     chmod 700 "$work" "$work/run"
+    source "$source_dir/tests/lanes/noise.sh"
     status=0
-    "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/run" XDG_RUNTIME_DIR="$work/run" \
+    without_noise "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/run" XDG_RUNTIME_DIR="$work/run" \
         GSETTINGS_BACKEND=memory LANG=C.UTF-8 EXAMDECK_SCREENSHOT="${EXAMDECK_SCREENSHOT:-}" \
         EXAMDECK_TEST_RUN="${EXAMDECK_TEST_RUN:-}" TMPDIR="$work/tmp" \
         GTEST_FILTER="${GTEST_FILTER:-*}" GTEST_REPEAT="${GTEST_REPEAT:-1}" \

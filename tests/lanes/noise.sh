@@ -14,6 +14,12 @@ noise_lines=(
     # A private session bus started as root where the system does not let
     # root raise its limit of open files (a container).
     'Failed to set fd limit to 65536: Operation not permitted'
+    # The private session bus of a lane, as it starts the accessibility bus
+    # and its registry for the first program that asks (the compositor's
+    # frames, a test), and the registry's greeting.
+    'Activating service name='"'"'org.a11y.'
+    'Successfully activated service '"'"'org.a11y.'
+    'SpiRegistry daemon is running with well-known name'
 )
 # The same for the package manager's run in the set-up (both streams), where a package's
 # installation script asks for an init system or a system bus that a
