@@ -312,7 +312,8 @@ TEST_NEEDING(accessibility, screen_reader, each_question_is_told_on_the_control_
         << reader.focus_events.back().description.toStdString();
 }
 
-TEST_NEEDING(accessibility, screen_reader, a_box_that_passes_the_focus_on_leaves_the_reader_on_the_button)
+TEST_NEEDING(accessibility, screen_reader,
+             a_box_that_passes_the_focus_on_leaves_the_reader_on_the_button)
 {
     program_run run;
     QWidget* quest = quiz_window_active_in_bank_order(run);
@@ -328,7 +329,8 @@ TEST_NEEDING(accessibility, screen_reader, a_box_that_passes_the_focus_on_leaves
     EXPECT_EQ(reader.focus_events.back().object->objectName(), QStringLiteral("NextButton"));
 }
 
-TEST_NEEDING(accessibility, screen_reader, a_diagram_is_described_on_the_close_button_that_has_the_focus)
+TEST_NEEDING(accessibility, screen_reader,
+             a_diagram_is_described_on_the_close_button_that_has_the_focus)
 {
     const working_directory in_data(QStringLiteral(EXAMDECK_DATA_DIR));
     program_run run;

@@ -4,9 +4,9 @@
 // Elsewhere these tests skip themselves.
 
 #include "bank_figures.h"
-#include "desktop/centre_form.h"
 #include "design.h"
 #include "desktop.h"
+#include "desktop/centre_form.h"
 #include "harness.h"
 #include "quiz_driver.h"
 #include "quiz_rules.h"
@@ -297,8 +297,7 @@ TEST_F(keyboard_only, a_whole_quiz_with_tab_space_typing_and_alt_n)
     EXPECT_EQ(modals.results.front(), result_message(right, per_quiz));
     EXPECT_EQ(modals.answer_windows, per_quiz - right)
         << "the answer window opened on wrong answers";
-    EXPECT_EQ(modals.answer_window_focus,
-              QStringList(per_quiz - right, QStringLiteral("Closeb")));
+    EXPECT_EQ(modals.answer_window_focus, QStringList(per_quiz - right, QStringLiteral("Closeb")));
     ASSERT_TRUE(wait_for([&] {
         return a.Welcome.is_loaded() && QApplication::activeWindow() == a.Welcome.loaded_window();
     })) << "the start window comes back";

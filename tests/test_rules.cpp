@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <numeric>
-#include <utility>
 #include <set>
+#include <utility>
 #include <vector>
 
 using namespace examdeck;

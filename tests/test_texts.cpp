@@ -24,8 +24,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -141,8 +141,10 @@ std::map<std::string, check> rule_checks(const QString& folder)
             [](const QByteArray&) { return false; }));
     };
     return {
-        {"words.right", [=](const QString& t) { starts(answer_text(choices, true, both), t + "\r\n"); }},
-        {"words.wrong", [=](const QString& t) { starts(answer_text(choices, false, both), t + "\r\n"); }},
+        {"words.right",
+         [=](const QString& t) { starts(answer_text(choices, true, both), t + "\r\n"); }},
+        {"words.wrong",
+         [=](const QString& t) { starts(answer_text(choices, false, both), t + "\r\n"); }},
         {"words.the_answers",
          [=](const QString& t) {
              starts(answer_text(choices, true, both), text_of("words.right") + "\r\n" + t + " A");
@@ -152,8 +154,7 @@ std::map<std::string, check> rule_checks(const QString& folder)
              starts(answer_text(typed, false, {}),
                     text_of("words.wrong") + "\r\n" + t + typed.choice_text(1));
          }},
-        {"words.completed",
-         [=](const QString& t) { starts(result_message(n, n), t + "\n\n"); }},
+        {"words.completed", [=](const QString& t) { starts(result_message(n, n), t + "\n\n"); }},
         {"words.right_total",
          [=](const QString& t) {
              EXPECT_TRUE(result_message(n, n).contains(u'\n' + t + score_figure(n, n) + u'\n'));
@@ -201,15 +202,18 @@ std::map<std::string, check> rule_checks(const QString& folder)
                  question_announcement(choices, 1, n, 0, 0).endsWith(u' ' + t.arg(2) + u'.'));
          }},
         {"said.missing_desktop",
-         [=](const QString& t) { starts(no_desktop({"", "", "", ""}), t); }},
+         [=](const QString& t) {
+             starts(no_desktop({"", "", "", ""}), t);
+         }},
         {"said.no_display",
          [=](const QString& t) {
-             EXPECT_EQ(no_desktop({"", "", "", ""}),
-                       text_of("said.missing_desktop") + t + " and " +
-                           text_of("said.no_wayland_display"));
+             EXPECT_EQ(no_desktop({"", "", "", ""}), text_of("said.missing_desktop") + t + " and " +
+                                                         text_of("said.no_wayland_display"));
          }},
         {"said.no_wayland_display",
-         [=](const QString& t) { EXPECT_TRUE(no_desktop({"", "", "", ""}).endsWith(" and " + t)); }},
+         [=](const QString& t) {
+             EXPECT_TRUE(no_desktop({"", "", "", ""}).endsWith(" and " + t));
+         }},
         {"said.no_x_server",
          [=](const QString& t) {
              EXPECT_EQ(no_desktop({"", "wayland-1", "", ":5"}),
@@ -314,8 +318,8 @@ TEST(program_texts, every_row_is_where_the_program_shows_or_says_it_and_nothing_
         if (modal->objectName() == QLatin1String("theanswer"))
             o.take(modal);
     };
-    question_record six = multiple_choice(
-        {{u"a", 1}, {u"b", 0}, {u"c", 0}, {u"d", 0}, {u"e", 0}, {u"f", 0}});
+    question_record six =
+        multiple_choice({{u"a", 1}, {u"b", 0}, {u"c", 0}, {u"d", 0}, {u"e", 0}, {u"f", 0}});
     six.clue_text = QStringLiteral("A clue.");
     for (int i = 1; i <= 3; ++i) {
         six.diagram_file(i) = QStringLiteral("d%1.gif").arg(i);
@@ -365,18 +369,14 @@ TEST(program_texts, every_row_is_where_the_program_shows_or_says_it_and_nothing_
             EXPECT_TRUE(within(text, t)) << where << ": " << text.toStdString();
         };
     };
-    also_shown("words.wrong", verdict, [](const QString& s, const QString& t) {
-        return s.startsWith(t + u'\n');
-    });
-    also_shown("words.the_correct_answers", verdict, [](const QString& s, const QString& t) {
-        return s.contains(u'\n' + t);
-    });
-    also_shown("words.completed", result, [](const QString& s, const QString& t) {
-        return s.startsWith(t);
-    });
-    also_shown("words.not_all_right", result, [](const QString& s, const QString& t) {
-        return s.endsWith(t);
-    });
+    also_shown("words.wrong", verdict,
+               [](const QString& s, const QString& t) { return s.startsWith(t + u'\n'); });
+    also_shown("words.the_correct_answers", verdict,
+               [](const QString& s, const QString& t) { return s.contains(u'\n' + t); });
+    also_shown("words.completed", result,
+               [](const QString& s, const QString& t) { return s.startsWith(t); });
+    also_shown("words.not_all_right", result,
+               [](const QString& s, const QString& t) { return s.endsWith(t); });
     for (const auto& [where, text] : o.seen)
         checks.emplace(where, [text = text](const QString& t) {
             EXPECT_EQ(text.toStdString(), t.toStdString());

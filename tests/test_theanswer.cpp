@@ -25,7 +25,7 @@ class viewers : public ::testing::Test {
     void show_question_with_no_attachments()
     {
         show_as_question_1(run.the_app(), record_of("multi_answer", {{"yes", 1}, {"no", 0}},
-                                                     QStringLiteral("Refer to the attachments.")));
+                                                    QStringLiteral("Refer to the attachments.")));
     }
 
     program_run run;

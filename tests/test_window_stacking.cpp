@@ -299,30 +299,29 @@ class desktop_input {
             // KWin 5 clients (clientList, activeClient); KWin 6 no longer
             // gives a script the X11 window's id, so there the window is
             // known by its frame.
-            QStringLiteral(
-                "var six = typeof workspace.windowList === 'function';\n"
-                "var windows = six ? workspace.windowList() : workspace.clientList();\n"
-                "function near(a, b) { return Math.abs(a - b) <= 1; }\n"
-                "function ours(w) {\n"
-                "    if (w.windowId !== undefined)\n"
-                "        return w.windowId == %1;\n"
-                "    var g = w.frameGeometry;\n"
-                "    return near(g.x, %4) && near(g.y, %5) && near(g.width, %6) &&\n"
-                "        near(g.height, %7);\n"
-                "}\n"
-                "for (var i = 0; i < windows.length; ++i)\n"
-                "    if (ours(windows[i])) {\n"
-                "        var g = windows[i].frameGeometry;\n"
-                "        if (%2 != 0 || %3 != 0)\n"
-                "            windows[i].frameGeometry = {x: g.x + %2, y: g.y + %3,\n"
-                "                width: g.width, height: g.height};\n"
-                "        windows[i].minimized = false;\n"
-                "        if (six)\n"
-                "            workspace.activeWindow = windows[i];\n"
-                "        else\n"
-                "            workspace.activeClient = windows[i];\n"
-                "        break;\n"
-                "    }\n")
+            QStringLiteral("var six = typeof workspace.windowList === 'function';\n"
+                           "var windows = six ? workspace.windowList() : workspace.clientList();\n"
+                           "function near(a, b) { return Math.abs(a - b) <= 1; }\n"
+                           "function ours(w) {\n"
+                           "    if (w.windowId !== undefined)\n"
+                           "        return w.windowId == %1;\n"
+                           "    var g = w.frameGeometry;\n"
+                           "    return near(g.x, %4) && near(g.y, %5) && near(g.width, %6) &&\n"
+                           "        near(g.height, %7);\n"
+                           "}\n"
+                           "for (var i = 0; i < windows.length; ++i)\n"
+                           "    if (ours(windows[i])) {\n"
+                           "        var g = windows[i].frameGeometry;\n"
+                           "        if (%2 != 0 || %3 != 0)\n"
+                           "            windows[i].frameGeometry = {x: g.x + %2, y: g.y + %3,\n"
+                           "                width: g.width, height: g.height};\n"
+                           "        windows[i].minimized = false;\n"
+                           "        if (six)\n"
+                           "            workspace.activeWindow = windows[i];\n"
+                           "        else\n"
+                           "            workspace.activeClient = windows[i];\n"
+                           "        break;\n"
+                           "    }\n")
                 .arg(window->winId())
                 .arg(move_by.x())
                 .arg(move_by.y())
@@ -720,8 +719,7 @@ TEST_F(on_a_desktop, the_viewers_are_windows_of_their_own_that_the_quiz_window_c
                 continue;
             const QPoint from = visible_title_bar(viewer, {diagram, exhibit, quiz});
             ASSERT_FALSE(from.isNull()) << qPrintable(viewer->objectName()) << " is covered";
-            input.drag_title_bar(viewer, from,
-                                 from + QPoint(0, bar_y - n.top() + 10));
+            input.drag_title_bar(viewer, from, from + QPoint(0, bar_y - n.top() + 10));
             steady_frame(viewer);
         }
         title_bar = find_title_bar();

@@ -1,9 +1,9 @@
 #include "app.h"
 
 #include "design.h"
-#include "raw_picture.h"
 #include "desktop/centre_form.h"
 #include "desktop/window_group.h"
+#include "raw_picture.h"
 
 #include <QApplication>
 #include <QEvent>

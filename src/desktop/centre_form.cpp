@@ -52,9 +52,8 @@ void centre_form(forms::form& window, float x_offset, float y_offset)
     place_on(framed.widths);
     // A window manager that could not tell the frame in advance: once it
     // has framed the window, centre it again on the frame it drew.
-    desktop::when_framed_otherwise(w, framed, [&window, x_offset, y_offset] {
-        centre_form(window, x_offset, y_offset);
-    });
+    desktop::when_framed_otherwise(
+        w, framed, [&window, x_offset, y_offset] { centre_form(window, x_offset, y_offset); });
 }
 
 } // namespace examdeck

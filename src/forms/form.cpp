@@ -70,26 +70,10 @@ void set_window_group_lookup(window_group_lookup lookup)
 modal_showing::modal_showing(QWidget* window)
 {
     modal_loops().emplace_back(window);
-    // The window manager may still give the keyboard to a window that the
-    // modal window blocks (a click on a viewer, mutter 48 does so): it is
-    // asked at once to give it to the modal window, where the user's keys
-    // belong and where the toolkit takes them.
-    const QPointer<QWidget> modal(window);
-    keyboard_follows_ = QObject::connect(
-        qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [modal](QWindow* focused) {
-            const auto& loops = modal_loops();
-            if (!modal || !focused || loops.empty() || loops.back() != modal ||
-                !modal->isVisible())
-                return;
-            QWindow* own = modal->windowHandle();
-            if (own && focused != own && focused->type() != Qt::Popup)
-                own->requestActivate();
-        });
 }
 
 modal_showing::~modal_showing()
 {
-    QObject::disconnect(keyboard_follows_);
     modal_loops().pop_back();
 }
 

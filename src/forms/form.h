@@ -127,9 +127,6 @@ class modal_showing {
     ~modal_showing();
     modal_showing(const modal_showing&) = delete;
     modal_showing& operator=(const modal_showing&) = delete;
-
-  private:
-    QMetaObject::Connection keyboard_follows_;
 };
 
 // Whether a modal window of the program other than window is open, or its

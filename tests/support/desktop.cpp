@@ -124,8 +124,8 @@ QRect outer_frame_of(std::uint32_t window)
         nullptr);
     const QRect inner = inner_area_of(window);
     QRect declared;
-    if (extents && inner.isValid() && extents->type == XCB_ATOM_CARDINAL &&
-        extents->format == 32 && xcb_get_property_value_length(extents) == 16) {
+    if (extents && inner.isValid() && extents->type == XCB_ATOM_CARDINAL && extents->format == 32 &&
+        xcb_get_property_value_length(extents) == 16) {
         const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(extents));
         declared = inner.adjusted(-int(v[0]), -int(v[2]), int(v[1]), int(v[3]));
     }
@@ -200,8 +200,8 @@ bool window_manager_tells_frames_in_advance()
             c,
             xcb_get_property(c, 0, window, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
             nullptr);
-        const bool answered = reply && reply->type == XCB_ATOM_CARDINAL &&
-                              xcb_get_property_value_length(reply) == 16;
+        const bool answered =
+            reply && reply->type == XCB_ATOM_CARDINAL && xcb_get_property_value_length(reply) == 16;
         if (answered) {
             const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
             framed = v[0] || v[1] || v[2] || v[3];

@@ -58,10 +58,10 @@ QString spoken_verdict(const question_record& shown, bool right)
                 answers << QChar(u'A' + i - 1) + QStringLiteral(", ") +
                                sentence(shown.choice_text(i));
     }
-    return spoken_sentences({text_of(right ? "words.right" : "words.wrong"),
-                             text_of(right ? "words.the_answers" : "words.the_correct_answers") +
-                                 answers.join(u' '),
-                             shown.explanation, shown.answer_note});
+    return spoken_sentences(
+        {text_of(right ? "words.right" : "words.wrong"),
+         text_of(right ? "words.the_answers" : "words.the_correct_answers") + answers.join(u' '),
+         shown.explanation, shown.answer_note});
 }
 
 } // namespace examdeck::testing
