@@ -37,6 +37,9 @@ if [ -n "$keep" ]; then
 else
     root=$(mktemp -d "${TMPDIR:-/var/tmp}/examdeck-$release.XXXXXX")
 fi
+# The root's own top folder, as on any system: every account may enter it
+# (the compositor lanes run as nobody there).
+chmod 755 "$root"
 root=$(cd "$root" && pwd)
 
 ns_pid=
