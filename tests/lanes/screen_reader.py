@@ -322,8 +322,18 @@ def checked(obj):
 
 
 def said_once(said, text):
+    """The text is said, and never twice for one control: a screen reader
+    may also tell it on a control that the focus passes on its way (Orca 48
+    does now and then on NEXT, as the quiz window comes back from the answer
+    window before the focus moves to the typing box), each after that
+    control's name."""
     joined = "\n".join(said)
-    assert joined.count(text) == 1, "expected %r once in:\n%s" % (text, joined)
+    lines = joined.split("\n")
+    at = [i for i, line in enumerate(lines) if text in line]
+    after = [lines[i - 1] if i > 0 else "" for i in at]
+    assert at and joined.count(text) == len(at) and len(set(after)) == len(after) and \
+        all(text not in name for name in after), \
+        "expected %r once for each control in:\n%s" % (text, joined)
 
 
 def take_steps(you, record, steps, expect=()):
