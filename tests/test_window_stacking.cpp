@@ -896,6 +896,13 @@ struct viewer_row {
     const char* viewer;
 };
 
+// A modal window opened from the quiz window while a viewer is open.
+struct modal_row {
+    viewer_row open;
+    const char* opens; // the quiz window's control that opens the modal window
+    const char* modal;
+};
+
 // The quiz window with a viewer opened from it and shown on the screen; null
 // when it did not come up.
 QWidget* open_viewer(program_run& run, const viewer_row& r)
@@ -916,19 +923,14 @@ TEST_F(on_a_desktop, a_modal_window_opened_with_a_viewer_open_comes_up_over_the_
     // comes up in the middle of the quiz window; the answer window (NEXT
     // closes the viewer first) in the middle of the screen, as always. Each
     // is stacked above the quiz window and the viewer.
-    struct row {
-        viewer_row open;
-        const char* opens; // the quiz window's control that opens the modal window
-        const char* modal;
-    };
-    const row rows[] = {
+    const modal_row rows[] = {
         {{"diagrambutton_1", "Diagram"}, "cluebutton", "clue_box"},
         {{"exhibitbutton_1", "Exhibit"}, "cluebutton", "clue_box"},
         {{"diagrambutton_1", "Diagram"}, "quitquiz", "result_box"},
         {{"exhibitbutton_1", "Exhibit"}, "quitquiz", "result_box"},
         {{"exhibitbutton_1", "Exhibit"}, "NextButton", "theanswer"},
     };
-    for (const row& r : rows) {
+    for (const modal_row& r : rows) {
         SCOPED_TRACE(std::string(r.modal) + " with " + r.open.viewer + " open");
         const bool answer_window = QLatin1String(r.modal) == QLatin1String("theanswer");
         const working_directory in_data(data_folder());
@@ -985,16 +987,11 @@ TEST_F(on_a_desktop, a_viewer_minimised_then_restored_while_a_modal_window_is_op
 {
     // The viewer is minimised before the modal window opens, and the user
     // brings it back while the modal window is open.
-    struct row {
-        viewer_row open;
-        const char* opens; // the quiz window's control that opens the modal window
-        const char* modal;
-    };
-    const row rows[] = {
+    const modal_row rows[] = {
         {{"diagrambutton_1", "Diagram"}, "quitquiz", "result_box"},
         {{"exhibitbutton_1", "Exhibit"}, "cluebutton", "clue_box"},
     };
-    for (const row& r : rows) {
+    for (const modal_row& r : rows) {
         SCOPED_TRACE(std::string(r.modal) + " with " + r.open.viewer + " minimised");
         const working_directory in_data(data_folder());
         program_run run;
