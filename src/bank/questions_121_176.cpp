@@ -115,7 +115,8 @@ const bank_entry written[] = {
         .explanation = u"0x452 is the SAP socket.\r\n"
                        u"0x451 carries NCP file service requests and 0x453 carries IPX RIP.\r\n"
                        u"0x455 is used by NetBIOS and 0x456 by diagnostics.\r\n"
-                       u"Sockets from 0x4000 up are dynamic sockets that clients open for themselves.",
+                       u"Sockets 0x4000 to 0x7FFF are dynamic sockets that clients open for themselves; well-known "
+                       u"sockets from 0x8000 up are assigned to services.",
         .question_type = multi_answer,
         .choices = {{0, u"0x451"}, {1, u"0x452"}, {0, u"0x453"}, {0, u"0x455"}, {0, u"0x456"}, {0, u"0x4000"}},
     },
