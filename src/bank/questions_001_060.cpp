@@ -324,7 +324,8 @@ const bank_entry written[] = {
                     {0, u"Point-to-multipoint"}, {1, u"Non-broadcast multiaccess, such as frame relay"}},
     },
     {   // 33
-        .question_text = u"Which two values must match for two OSPF routers on one segment to become neighbours?",
+        .question_text = u"Which two of the listed items must match for two OSPF routers on one segment to become "
+                         u"neighbours?",
         .explanation = u"Hello packets carry the area ID, the hello and dead intervals, the stub flag and the "
                        u"authentication data, and any mismatch stops the adjacency.\r\n"
                        u"The process ID is local to each router, and each router\u2019s ID must be unique, not "
