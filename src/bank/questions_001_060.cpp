@@ -436,33 +436,33 @@ const bank_entry written[] = {
     {   // 46
         .question_text = u"Type the interface command that sets the EIGRP hello interval for autonomous system 100 "
                          u"to 10 seconds.",
-        .explanation = u"EIGRP timers and bandwidth share are set per interface and per AS: ip hello-interval eigrp, "
-                       u"ip hold-time eigrp and ip bandwidth-percent eigrp, each followed by the AS and a value; "
-                       u"without the last, EIGRP uses at most 50 percent of the interface bandwidth.\r\n"
-                       u"Changing the hello interval leaves the hold time alone, so raise the hold time as well "
-                       u"(usually to three times the hello interval).",
+        .explanation = u"The EIGRP timers and bandwidth share are interface commands that name the autonomous system "
+                       u"before the value: ip hello-interval eigrp <AS> <seconds>, ip hold-time eigrp <AS> <seconds> "
+                       u"and ip bandwidth-percent eigrp <AS> <percent>.\r\n"
+                       u"Each sets only its own value; the defaults are hellos every 5 seconds and a hold time of 15 "
+                       u"seconds on most links, and at most 50 percent of the interface bandwidth for EIGRP packets.",
         .question_type = fill_in_the_blank,
         .choices = {{1, u"ip hello-interval eigrp 100 10"}},
     },
     {   // 47
         .question_text = u"Type the interface command that sets the EIGRP hold time for autonomous system 100 to 30 "
                          u"seconds.",
-        .explanation = u"EIGRP timers and bandwidth share are set per interface and per AS: ip hello-interval eigrp, "
-                       u"ip hold-time eigrp and ip bandwidth-percent eigrp, each followed by the AS and a value; "
-                       u"without the last, EIGRP uses at most 50 percent of the interface bandwidth.\r\n"
-                       u"Changing the hello interval leaves the hold time alone, so raise the hold time as well "
-                       u"(usually to three times the hello interval).",
+        .explanation = u"The EIGRP timers and bandwidth share are interface commands that name the autonomous system "
+                       u"before the value: ip hello-interval eigrp <AS> <seconds>, ip hold-time eigrp <AS> <seconds> "
+                       u"and ip bandwidth-percent eigrp <AS> <percent>.\r\n"
+                       u"Each sets only its own value; the defaults are hellos every 5 seconds and a hold time of 15 "
+                       u"seconds on most links, and at most 50 percent of the interface bandwidth for EIGRP packets.",
         .question_type = fill_in_the_blank,
         .choices = {{1, u"ip hold-time eigrp 100 30"}},
     },
     {   // 48
         .question_text = u"Type the interface command that lets EIGRP for autonomous system 100 use up to 75 percent "
                          u"of the interface bandwidth.",
-        .explanation = u"EIGRP timers and bandwidth share are set per interface and per AS: ip hello-interval eigrp, "
-                       u"ip hold-time eigrp and ip bandwidth-percent eigrp, each followed by the AS and a value; "
-                       u"without the last, EIGRP uses at most 50 percent of the interface bandwidth.\r\n"
-                       u"Changing the hello interval leaves the hold time alone, so raise the hold time as well "
-                       u"(usually to three times the hello interval).",
+        .explanation = u"The EIGRP timers and bandwidth share are interface commands that name the autonomous system "
+                       u"before the value: ip hello-interval eigrp <AS> <seconds>, ip hold-time eigrp <AS> <seconds> "
+                       u"and ip bandwidth-percent eigrp <AS> <percent>.\r\n"
+                       u"Each sets only its own value; the defaults are hellos every 5 seconds and a hold time of 15 "
+                       u"seconds on most links, and at most 50 percent of the interface bandwidth for EIGRP packets.",
         .question_type = fill_in_the_blank,
         .choices = {{1, u"ip bandwidth-percent eigrp 100 75"}},
     },

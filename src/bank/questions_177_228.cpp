@@ -248,15 +248,15 @@ const bank_entry written[] = {
     },
     {   // 210
         .question_text = u"In the classic IEEE 802.1D spanning tree (not the rapid variant), which two port states does a port pass through on its way from blocking to forwarding?",
-        .explanation = u"An 802.1D port moves from blocking to listening to learning to forwarding; listening and learning each last the forward delay, and in listening the port neither learns addresses nor forwards data.\r\n"
-                       u"In learning the port fills the MAC address table from source addresses but still forwards no data; only forwarding passes frames. Disabled is a port shut down by the administrator, not a step on the way; flooding is what a bridge does with frames for unknown destinations, not a port state; standby is no 802.1D state, and discarding belongs to the later rapid spanning tree.",
+        .explanation = u"An 802.1D port goes from blocking through listening and learning to forwarding, and listening and learning each last the forward delay.\r\n"
+                       u"In listening the port neither learns addresses nor forwards data; in learning it fills the MAC address table from the source addresses of the frames it receives but still forwards no data, and only in forwarding does it pass frames. Disabled is a port shut down by the administrator, not a step on that way, and the later rapid spanning tree merged disabled, blocking and listening into a single discarding state.",
         .question_type = multi_answer,
         .choices = {{0, u"disabled"}, {1, u"listening"}, {0, u"flooding"}, {1, u"learning"}, {0, u"standby"}},
     },
     {   // 211
         .question_text = u"In which IEEE 802.1D port state does a port add source MAC addresses to the bridge table but still forward no data frames?",
-        .explanation = u"An 802.1D port moves from blocking to listening to learning to forwarding; listening and learning each last the forward delay, and in listening the port neither learns addresses nor forwards data.\r\n"
-                       u"In learning the port fills the MAC address table from source addresses but still forwards no data; only forwarding passes frames. Disabled is a port shut down by the administrator, not a step on the way; flooding is what a bridge does with frames for unknown destinations, not a port state; standby is no 802.1D state, and discarding belongs to the later rapid spanning tree.",
+        .explanation = u"An 802.1D port goes from blocking through listening and learning to forwarding, and listening and learning each last the forward delay.\r\n"
+                       u"In listening the port neither learns addresses nor forwards data; in learning it fills the MAC address table from the source addresses of the frames it receives but still forwards no data, and only in forwarding does it pass frames. Disabled is a port shut down by the administrator, not a step on that way, and the later rapid spanning tree merged disabled, blocking and listening into a single discarding state.",
         .question_type = multi_answer,
         .choices = {{0, u"blocking"}, {0, u"listening"}, {0, u"forwarding"}, {1, u"learning"}, {0, u"disabled"}, {0, u"discarding"}},
     },
