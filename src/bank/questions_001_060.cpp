@@ -23,8 +23,8 @@ const bank_entry written[] = {
     {   // 3
         .question_text = u"An OSPF router in area 0 redistributes static routes with the command redistribute static "
                          u"subnets. Which LSAs does it generate for those routes?",
-        .explanation = u"Redistributed routes enter OSPF as AS external (Type 5) LSAs, and the router that originates "
-                       u"them becomes an ASBR.",
+        .explanation = u"Redistributed routes enter OSPF as AS external (Type 5) LSAs, which flood into every area "
+                       u"that is not a stub area.",
         .question_type = multi_answer,
         .choices = {{0, u"Generate Type 1-2"}, {0, u"Generate Type 3-4"}, {1, u"Generate Type 5"},
                     {0, u"Generate 0.0.0.0"}},
@@ -77,7 +77,7 @@ const bank_entry written[] = {
         .choices = {{1, u"network 10.1.0.0 0.0.255.255 area 0"}},
     },
     {   // 9
-        .question_text = u"Which two statements about the network command under router ospf are true?",
+        .question_text = u"Which two statements about the OSPF network command are true?",
         .explanation = u"The OSPF network command takes an address, a wildcard mask (0.0.255.255 for a /16) and an "
                        u"area ID, decimal (0) or dotted (0.0.0.0); unlike the RIP network command it is not "
                        u"classful, and it sets no cost.",
@@ -90,8 +90,8 @@ const bank_entry written[] = {
     {   // 10
         .question_text = u"Which interface command sets the OSPF cost of the interface to 50, whatever its bandwidth?",
         .explanation = u"ip ospf cost 50 fixes the cost of the interface regardless of its bandwidth.\r\n"
-                       u"The bandwidth command changes the cost only indirectly (10^8 / bandwidth in bps): "
-                       u"bandwidth 50 means 50 kbps, a cost of 2000.",
+                       u"The bandwidth command changes the cost only indirectly, because OSPF derives the cost from "
+                       u"the bandwidth; bandwidth 50 would mean 50 kbps.",
         .question_type = multi_answer,
         .choices = {{0, u"ospf cost 50"}, {0, u"bandwidth 50"}, {0, u"ip ospf metric 50"}, {1, u"ip ospf cost 50"}},
     },
@@ -179,8 +179,7 @@ const bank_entry written[] = {
                          u"connect to the TA?",
         .explanation = u"The R reference point lies between a non-ISDN TE2 device, such as Router B's Serial0, and "
                        u"its terminal adapter.\r\n"
-                       u"S lies between the TA and the NT2, T between the NT2 and the NT1, and U between the NT1 "
-                       u"and the switch.",
+                       u"The other reference points, S, T and U, lie beyond the TA on the ISDN side.",
         .question_type = multi_answer,
         .choices = {{0, u"S"}, {0, u"U"}, {1, u"R"}},
         .diagram_file = u"isdn-bri.gif",
@@ -206,11 +205,11 @@ const bank_entry written[] = {
     {   // 21
         .question_text = u"In which two OSPF area types does the ABR inject a default route automatically in place "
                          u"of the external routes?",
-        .explanation = u"In stub and totally stubby areas the ABR replaces the blocked external routes with a default "
-                       u"route 0.0.0.0 (a Type 3 summary LSA).\r\n"
-                       u"An NSSA gets a default only when its ABR is configured for one: as a Type 7 LSA with "
-                       u"area <area> nssa default-information-originate, or as a Type 3 summary with the no-summary "
-                       u"form (area <area> nssa no-summary); area 0 never gets one automatically.",
+        .explanation = u"In stub and totally stubby areas the ABR replaces the blocked external routes with a "
+                       u"default route 0.0.0.0 (a summary LSA).\r\n"
+                       u"An NSSA gets a default only when its ABR is configured for one: as a Type 7 LSA with area "
+                       u"<area> nssa default-information-originate, or as a summary LSA with the no-summary form "
+                       u"(area <area> nssa no-summary); area 0 never gets one automatically.",
         .question_type = multi_answer,
         .choices = {{1, u"stub area"}, {1, u"totally stubby area"}, {0, u"not-so-stubby area (NSSA)"},
                     {0, u"backbone area (area 0)"}},
@@ -283,8 +282,7 @@ const bank_entry written[] = {
         .choices = {{1, u"area 1 virtual-link 10.0.0.2"}},
     },
     {   // 29
-        .question_text = u"What does the area command do in this configuration of router R2?\r\n"
-                         u"router ospf 1\r\n"
+        .question_text = u"What does the area command do in this part of the OSPF configuration of router R2?\r\n"
                          u" area 2 virtual-link 3.3.3.3",
         .explanation = u"A virtual link joins an area that does not touch area 0 to the backbone through a transit "
                        u"area.\r\n"
@@ -309,8 +307,8 @@ const bank_entry written[] = {
                          u"only.",
         .explanation = u"OSPF routes have an administrative distance of 110, whether intra-area, inter-area or "
                        u"external.\r\n"
-                       u"So the router prefers EIGRP internal (90) or IGRP (100) routes to the same prefix, but "
-                       u"prefers OSPF to RIP (120).",
+                       u"So an OSPF route wins over a RIP route (120) to the same prefix, while a static route (1) "
+                       u"wins over the OSPF route.",
         .question_type = fill_in_the_blank,
         .choices = {{1, u"110"}},
     },
@@ -414,10 +412,9 @@ const bank_entry written[] = {
     {   // 44
         .question_text = u"Type the interface command that turns off split horizon for EIGRP autonomous system 100 "
                          u"on a frame relay hub interface.",
-        .explanation = u"EIGRP split horizon is set per interface and per AS with ip split-horizon eigrp <AS>; the no "
-                       u"form turns it off.\r\n"
-                       u"A hub needs this to pass routes learned from one spoke on to the others through the same "
-                       u"multipoint interface.",
+        .explanation = u"EIGRP split horizon is set per interface and per AS with ip split-horizon eigrp <AS>; the "
+                       u"no form turns it off.\r\n"
+                       u"A frame relay hub needs this so that its spokes learn one another's routes.",
         .question_type = fill_in_the_blank,
         .choices = {{1, u"no ip split-horizon eigrp 100"}},
     },

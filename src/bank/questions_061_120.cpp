@@ -10,7 +10,7 @@ const bank_entry written[] = {
     {   // 61
         .question_text = u"On interface Serial1 of a router in EIGRP autonomous system 200, type the interface command that advertises the single summary 192.168.16.0/20 (write the mask in dotted-decimal form and give no administrative distance).",
         .explanation = u"ip summary-address eigrp is an interface command: it names the autonomous system, the summary address and its mask.\r\n"
-                       u"A /20 mask is 255.255.240.0, and 192.168.16.0 to 192.168.31.255 share their first 20 bits.\r\n"
+                       u"The summary keeps the first 20 bits, so its mask is 255.255.240.0.\r\n"
                        u"Out of Serial1 the summary then replaces the subnets it covers, while routes outside 192.168.16.0/20 are still advertised; the router also installs the summary locally as a route to Null0.",
         .question_type = fill_in_the_blank,
         .choices = {{1, u"ip summary-address eigrp 200 192.168.16.0 255.255.240.0"}},
@@ -22,16 +22,16 @@ const bank_entry written[] = {
         .choices = {{0, u"no ip classless"}, {0, u"no summary-address"}, {1, u"no auto-summary"}, {0, u"no ip subnet-zero"}},
     },
     {   // 63
-        .question_text = u"An ASBR redistributes the external networks 192.168.0.0/24 to 192.168.3.0/24 into OSPF process 1. Type the router configuration command that advertises them as the smallest single summary that covers them (network address and dotted-decimal mask, no other options).",
+        .question_text = u"A router redistributes the external networks 192.168.0.0/24 to 192.168.3.0/24 into OSPF process 1. Type the router configuration command that makes it advertise them as the smallest single summary that covers them (network address and dotted-decimal mask, no other options).",
         .question_type = fill_in_the_blank,
         .choices = {{1, u"summary-address 192.168.0.0 255.255.252.0"}},
     },
     {   // 64
-        .question_text = u"Refer to the exhibit. Which command, entered under router ospf 10 on R2, advertises the eight area 1 subnets into area 0 as the smallest single summary?",
-        .explanation = u"On an ABR, area 1 range summarises routes of area 1 into the other areas; the five common bits 00100 in the third octet give 172.16.32.0/21, mask 255.255.248.0.\r\n"
-                       u"summary-address acts only on redistributed external routes, area 0 range names the wrong area, and a /22 mask covers only 172.16.32.0 to 172.16.35.255.",
+        .question_text = u"Refer to the exhibit. R2 summarises the eight area 1 subnets into area 0 as the smallest single summary. What do the routers of area 0 then learn about these subnets?",
+        .explanation = u"A summary configured on an ABR replaces the routes it covers by one route, which the ABR advertises into the other areas as an inter-area route; the subnets themselves are no longer advertised there.\r\n"
+                       u"External routes come only from redistribution, and the routers of area 0 need no configuration of their own to learn the summary.",
         .question_type = multi_answer,
-        .choices = {{0, u"summary-address 172.16.32.0 255.255.248.0"}, {0, u"area 0 range 172.16.32.0 255.255.248.0"}, {1, u"area 1 range 172.16.32.0 255.255.248.0"}, {0, u"area 1 range 172.16.32.0 255.255.252.0"}},
+        .choices = {{0, u"All eight subnets, and the summary beside them"}, {0, u"The summary as an external route, as they learn redistributed routes"}, {1, u"One inter-area summary route in place of the eight subnets"}, {0, u"Nothing, until the summary is configured on their own routers as well"}},
         .exhibit_file = u"ip-summary.txt",
     },
     {   // 65
@@ -62,7 +62,7 @@ const bank_entry written[] = {
     },
     {   // 69
         .question_text = u"Which of these routing protocols can advertise a manually configured summary on any bit boundary, not only on the classful boundary?",
-        .explanation = u"EIGRP carries masks and accepts ip summary-address eigrp on an interface with any mask; RIP version 1 and IGRP are classful and send no masks at all.",
+        .explanation = u"EIGRP carries masks and can advertise a manual summary with any mask out of an interface; RIP version 1 and IGRP are classful and send no masks at all.",
         .question_type = multi_answer,
         .choices = {{0, u"RIP version 1"}, {0, u"IGRP"}, {1, u"EIGRP"}, {0, u"Any classful protocol once ip classless is configured"}},
     },
@@ -123,7 +123,7 @@ const bank_entry written[] = {
         .question_text = u"Access list 15 is applied with ip access-group 15 out on Ethernet0. Which routed traffic can leave through Ethernet0?\r\n"
                          u"access-list 15 deny host 192.168.5.7\r\n"
                          u"access-list 15 permit 192.168.5.0 0.0.0.255",
-        .explanation = u"Entries are checked from the top: packets from 192.168.5.7 match the deny first, the rest of 192.168.5.0/24 matches the permit.\r\n"
+        .explanation = u"Packets from 192.168.5.7 match the deny for that host, and the rest of 192.168.5.0/24 matches the permit.\r\n"
                        u"Everything else falls to the implicit deny at the end of the list, so only 192.168.5.0/24 without that host gets out.",
         .question_type = multi_answer,
         .choices = {{0, u"All traffic from 192.168.5.0/24, including 192.168.5.7"}, {0, u"All traffic except traffic from 192.168.5.7"}, {1, u"All traffic from 192.168.5.0/24 except traffic from 192.168.5.7"}, {0, u"Only traffic from 192.168.5.7"}, {0, u"No traffic at all"}, {0, u"Only traffic destined to 192.168.5.0/24"}},
@@ -140,10 +140,10 @@ const bank_entry written[] = {
     {   // 80
         .question_text = u"Which statement describes the effect of this configuration?\r\n"
                          u"interface Serial0\r\n"
-                         u" ip access-group 101 in\r\n"
-                         u"access-list 101 deny icmp any any echo\r\n"
-                         u"access-list 101 permit ip any any",
-        .explanation = u"The list is applied inbound on Serial0: ICMP echo requests arriving there are denied, and permit ip any any lets all other arriving IP traffic through.",
+                         u" ip access-group 120 in\r\n"
+                         u"access-list 120 deny icmp any any echo\r\n"
+                         u"access-list 120 permit ip 0.0.0.0 255.255.255.255 0.0.0.0 255.255.255.255",
+        .explanation = u"The list is applied inbound on Serial0: ICMP echo requests arriving there are denied, and the second entry, whose wildcards 255.255.255.255 let every source and destination match, passes all other IP traffic arriving there.",
         .question_type = multi_answer,
         .choices = {{0, u"Echo requests leaving through Serial0 are dropped; all other traffic passes"}, {1, u"Echo requests arriving on Serial0 are dropped; all other IP traffic arriving there passes"}, {0, u"All traffic arriving on Serial0 is dropped by the implicit deny"}},
     },
@@ -172,8 +172,8 @@ const bank_entry written[] = {
     },
     {   // 85
         .question_text = u"Which wildcard mask, used with 172.16.16.0, matches exactly the addresses 172.16.16.0 to 172.16.31.255 and no other address?",
-        .explanation = u"That range is 172.16.16.0/20; its last 12 bits may vary, so the wildcard is the inverse of 255.255.240.0.\r\n"
-                       u"255.255.255.255 minus 255.255.240.0 gives 0.0.15.255.",
+        .explanation = u"That range is 172.16.16.0/20: its last 12 bits may vary, so the wildcard ends in 12 one bits.\r\n"
+                       u"In dotted decimal those 12 bits give 0.0.15.255.",
         .question_type = multi_answer,
         .choices = {{0, u"0.0.0.0"}, {0, u"0.0.0.255"}, {0, u"0.0.0.3"}, {0, u"0.0.0.7"}, {1, u"0.0.15.255"}, {0, u"255.255.255.255"}},
     },
@@ -283,7 +283,7 @@ const bank_entry written[] = {
     },
     {   // 102
         .question_text = u"Type the global configuration command that enables IPX routing and lets the router take its IPX node address from a MAC address (no node argument).",
-        .explanation = u"ipx routing must be entered before any ipx network command is accepted on an interface.\r\n"
+        .explanation = u"ipx routing must be entered before any interface accepts an IPX network number.\r\n"
                        u"Without a node argument the router uses the MAC address of its first LAN interface as its IPX node address.",
         .question_type = fill_in_the_blank,
         .choices = {{1, u"ipx routing"}},
@@ -298,8 +298,8 @@ const bank_entry written[] = {
     },
     {   // 104
         .question_text = u"Which ipx network encapsulation keyword selects the Ethernet_II frame type on an Ethernet interface?",
-        .explanation = u"arpa is Ethernet_II (with an EtherType field), sap is Ethernet_802.2 and snap is Ethernet_SNAP.\r\n"
-                       u"hdlc is an IPX encapsulation for serial interfaces, not an Ethernet frame type.",
+        .explanation = u"arpa selects Ethernet_II, the frame type whose header carries an EtherType field.\r\n"
+                       u"The other keywords select other frame types, and hdlc is an IPX encapsulation for serial interfaces, not an Ethernet frame type.",
         .question_type = multi_answer,
         .choices = {{1, u"arpa"}, {0, u"sap"}, {0, u"snap"}, {0, u"hdlc"}},
     },
@@ -329,7 +329,7 @@ const bank_entry written[] = {
     },
     {   // 109
         .question_text = u"Which three routing protocols can the router use to route IPX? (Choose three.)",
-        .explanation = u"IPX is routed with IPX RIP, NLSP or EIGRP; OSPF and IGRP route only IP, and RTMP is AppleTalk's routing protocol.",
+        .explanation = u"IPX is routed with IPX RIP, NLSP or EIGRP; OSPF and IGRP route only IP, and RTMP is no IPX protocol at all.",
         .question_type = multi_answer,
         .choices = {{0, u"OSPF"}, {1, u"IPX RIP"}, {0, u"IGRP"}, {1, u"NLSP"}, {0, u"RTMP"}, {1, u"EIGRP"}},
     },
@@ -343,7 +343,7 @@ const bank_entry written[] = {
     },
     {   // 111
         .question_text = u"Which two statements about NLSP are true? (Choose two.)",
-        .explanation = u"NLSP is a link-state protocol for IPX modelled on IS-IS; it sends updates when something changes and refreshes them only every two hours.\r\n"
+        .explanation = u"NLSP is a link-state protocol for IPX; it sends updates when something changes and refreshes them only every two hours.\r\n"
                        u"Ticks and hops are the metrics of distance-vector IPX RIP, and NLSP carries no IP routes.",
         .question_type = multi_answer,
         .choices = {{0, u"It is a distance-vector protocol that uses ticks and hops"}, {1, u"It is a link-state routing protocol for IPX"}, {0, u"It routes IP and IPX with one process"}, {1, u"It sends updates when changes occur instead of its full table every 60 seconds"}},
@@ -357,7 +357,7 @@ const bank_entry written[] = {
     },
     {   // 113
         .question_text = u"Which range of access list numbers does the router use for extended IPX access lists?",
-        .explanation = u"Extended IPX lists, which can also test protocol and socket numbers, are 900 to 999; 800 to 899 are standard IPX lists, 1000 to 1099 SAP filters and 600 to 699 AppleTalk lists.",
+        .explanation = u"Extended IPX lists, which can also test protocol and socket numbers, are 900 to 999; 800 to 899 are the standard IPX lists, which test addresses only, and 600 to 699 are AppleTalk lists.",
         .question_type = multi_answer,
         .choices = {{0, u"800 to 899"}, {0, u"1000 to 1099"}, {1, u"900 to 999"}, {0, u"600 to 699"}},
     },
@@ -385,8 +385,7 @@ const bank_entry written[] = {
         .choices = {{1, u"ipx access-group 850 in"}},
     },
     {   // 118
-        .question_text = u"Which of these IPX protocols broadcasts a router's table of services, such as file and print "
-                         u"servers, every 60 seconds by default?",
+        .question_text = u"Which of these IPX protocols sends its packets to IPX socket 0x452?",
         .question_type = multi_answer,
         .choices = {{0, u"IPX RIP"}, {1, u"SAP"}, {0, u"NLSP"}},
     },
@@ -396,7 +395,7 @@ const bank_entry written[] = {
         .choices = {{0, u"IPX RIP"}, {0, u"SAP"}, {1, u"NLSP"}},
     },
     {   // 120
-        .question_text = u"Which of these IPX protocols uses ticks as its primary metric?",
+        .question_text = u"Which of these IPX protocols is a distance-vector routing protocol?",
         .question_type = multi_answer,
         .choices = {{1, u"IPX RIP"}, {0, u"SAP"}, {0, u"NLSP"}},
     },

@@ -16,8 +16,8 @@ const bank_entry written[] = {
     {   // 122
         .question_text = u"Type the interface command that puts Ethernet0 on IPX network 4A (typed as 4A) with the "
                          u"Ethernet_II frame type.",
-        .explanation = u"The keyword arpa selects Ethernet_II framing; with no encapsulation keyword an Ethernet "
-                       u"interface would use the raw 802.3 frame type.",
+        .explanation = u"The keyword arpa after encapsulation selects Ethernet_II framing, the frame type with an "
+                       u"EtherType field.",
         .question_type = fill_in_the_blank,
         .choices = {{1, u"ipx network 4A encapsulation arpa"}},
     },
@@ -77,8 +77,8 @@ const bank_entry written[] = {
     },
     {   // 129
         .question_text = u"Which access list number range does the router reserve for IPX SAP filters?",
-        .explanation = u"800-899 are standard IPX lists, 900-999 extended IPX lists and 1200-1299 NLSP route "
-                       u"aggregation lists; SAP filters use 1000-1099.",
+        .explanation = u"SAP filters, which match the services that SAP advertises, use 1000-1099; 800-899 are "
+                       u"standard IPX lists and 1200-1299 NLSP route aggregation lists.",
         .question_type = multi_answer,
         .choices = {{0, u"800 to 899"}, {0, u"900 to 999"}, {1, u"1000 to 1099"}, {0, u"1200 to 1299"}},
     },
@@ -100,8 +100,8 @@ const bank_entry written[] = {
         .question_text = u"Which three statements about IPX RIP are true?",
         .explanation = u"IPX RIP picks the path with the fewest ticks (1/18 second each) and uses hops only to break "
                        u"ties.\r\n"
-                       u"Like IP RIP it treats 16 hops as unreachable, but it broadcasts the router\u2019s table every "
-                       u"60 seconds, not 30.\r\n"
+                       u"It treats 16 hops as unreachable, and it broadcasts the router\u2019s table every 60 "
+                       u"seconds, not every 30.\r\n"
                        u"IPX addresses carry no subnet mask, so variable-length masks do not apply.",
         .question_type = multi_answer,
         .choices = {{0, u"It sends routing updates every 30 seconds."},
@@ -194,13 +194,14 @@ const bank_entry written[] = {
     {   // 140
         .question_text = u"Which router encapsulation keyword selects the Ethernet_802.2 frame type for IPX on an "
                          u"Ethernet interface?",
-        .explanation = u"sap selects IEEE 802.2 LLC framing (Ethernet_802.2); arpa is Ethernet_II and snap is "
-                       u"Ethernet_SNAP.",
+        .explanation = u"sap selects Ethernet_802.2, an 802.3 frame with an IEEE 802.2 LLC header; none of the other "
+                       u"keywords gives that frame type.",
         .question_type = multi_answer,
         .choices = {{0, u"arpa"}, {1, u"sap"}, {0, u"snap"}, {0, u"hdlc"}, {0, u"llc2"}, {0, u"ethernet-ii"}},
     },
     {   // 141
-        .question_text = u"What is the default interval between the RTMP routing updates that the router sends?",
+        .question_text = u"By default, how often does the router send AppleTalk routing updates out of an interface "
+                         u"that runs no AppleTalk EIGRP?",
         .question_type = multi_answer,
         .choices = {{0, u"5 seconds"},
                     {1, u"10 seconds"},
@@ -213,9 +214,10 @@ const bank_entry written[] = {
         .question_text = u"Which AppleTalk protocol does a node use to find the hardware address that belongs to an "
                          u"AppleTalk address?",
         .explanation = u"AARP maps AppleTalk addresses to hardware (MAC) addresses, much like ARP for IP.\r\n"
-                       u"NBP maps entity names to AppleTalk addresses and ZIP maps networks to zones.\r\n"
-                       u"RTMP is the distance-vector routing protocol and AEP is the echo protocol.\r\n"
-                       u"DDP is the network-layer datagram protocol that carries NBP, ZIP, RTMP and AEP.",
+                       u"A node asks with an AARP request and keeps the answers in its address mapping table.\r\n"
+                       u"None of the other protocols listed deals with hardware addresses; they work with AppleTalk "
+                       u"addresses alone.\r\n"
+                       u"DDP is the network-layer datagram protocol that carries the other protocols listed.",
         .question_type = multi_answer,
         .choices = {{0, u"NBP"}, {0, u"ZIP"}, {0, u"RTMP"}, {1, u"AARP"}, {0, u"AEP"}, {0, u"DDP"}},
     },
@@ -261,8 +263,8 @@ const bank_entry written[] = {
     {   // 148
         .question_text = u"Type the interface command that places the network on Ethernet0 in the AppleTalk zone named "
                          u"Engineering.",
-        .explanation = u"appletalk zone names a zone for the cable; the first zone entered becomes the default zone of "
-                       u"that network.",
+        .explanation = u"appletalk zone Engineering puts the network on Ethernet0 into the zone Engineering, the "
+                       u"name that users see when they look for services.",
         .question_type = fill_in_the_blank,
         .choices = {{1, u"appletalk zone Engineering"}},
     },
@@ -296,7 +298,8 @@ const bank_entry written[] = {
                          u"the only AppleTalk routing protocol on Ethernet0?",
         .explanation = u"AppleTalk EIGRP starts globally with appletalk routing eigrp and a router ID unique to each "
                        u"router, then per interface with appletalk protocol eigrp.\r\n"
-                       u"RTMP keeps running beside it on the interface until no appletalk protocol rtmp is given there.",
+                       u"The routing protocol that AppleTalk runs by default stays on beside it on each interface "
+                       u"until the no form of appletalk protocol turns it off there.",
         .question_type = multi_answer,
         .choices = {{0, u"no appletalk routing"},
                     {0, u"appletalk protocol eigrp"},
@@ -308,7 +311,8 @@ const bank_entry written[] = {
                          u"AppleTalk EIGRP, using the router ID 5.",
         .explanation = u"AppleTalk EIGRP starts globally with appletalk routing eigrp and a router ID unique to each "
                        u"router, then per interface with appletalk protocol eigrp.\r\n"
-                       u"RTMP keeps running beside it on the interface until no appletalk protocol rtmp is given there.",
+                       u"The routing protocol that AppleTalk runs by default stays on beside it on each interface "
+                       u"until the no form of appletalk protocol turns it off there.",
         .question_type = fill_in_the_blank,
         .choices = {{1, u"appletalk routing eigrp 5"}},
     },
@@ -317,7 +321,8 @@ const bank_entry written[] = {
                          u"interface route AppleTalk with AppleTalk EIGRP.",
         .explanation = u"AppleTalk EIGRP starts globally with appletalk routing eigrp and a router ID unique to each "
                        u"router, then per interface with appletalk protocol eigrp.\r\n"
-                       u"RTMP keeps running beside it on the interface until no appletalk protocol rtmp is given there.",
+                       u"The routing protocol that AppleTalk runs by default stays on beside it on each interface "
+                       u"until the no form of appletalk protocol turns it off there.",
         .question_type = fill_in_the_blank,
         .choices = {{1, u"appletalk protocol eigrp"}},
     },
@@ -327,7 +332,7 @@ const bank_entry written[] = {
         .explanation = u"show appletalk zone prints the zone information table: each zone name with its networks or "
                        u"cable ranges.\r\n"
                        u"The router builds that table with ZIP.\r\n"
-                       u"show appletalk route shows routes and show appletalk interface the settings of each interface.",
+                       u"show appletalk interface, by contrast, shows the settings of each interface.",
         .question_type = fill_in_the_blank,
         .choices = {{1, u"show appletalk zone"}},
     },
@@ -346,8 +351,10 @@ const bank_entry written[] = {
                     {1, u"Node 255"}},
     },
     {   // 157
-        .question_text = u"What is the highest hop count that RTMP accepts for a reachable route?",
-        .explanation = u"RTMP, like RIP, limits routes to 15 hops; a network farther away than that is unreachable.",
+        .question_text = u"Without AppleTalk EIGRP, what is the highest hop count that the router accepts for a "
+                         u"reachable AppleTalk route?",
+        .explanation = u"AppleTalk's default routing protocol, like IP RIP, limits routes to 15 hops; a network "
+                       u"farther away than that is unreachable.",
         .question_type = multi_answer,
         .choices = {{1, u"15 hops"}, {0, u"16 hops"}, {0, u"31 hops"}, {0, u"255 hops"}},
     },

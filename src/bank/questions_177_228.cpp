@@ -143,7 +143,7 @@ const bank_entry written[] = {
         .choices = {{0, u"1000 bytes"}, {0, u"64 bytes"}, {1, u"1500 bytes"}},
     },
     {   // 197
-        .question_text = u"Under router ospf 1 the router has the command below. What does it do?\r\n"
+        .question_text = u"The configuration of the router's OSPF process 1 holds the command below. What does it do?\r\n"
                          u"  redistribute eigrp 100 subnets",
         .explanation = u"The command takes the routes of EIGRP AS 100 and injects them into OSPF process 1.\r\n"
                        u"The subnets keyword makes OSPF take subnetted routes too; without it only classful networks are taken.\r\n"
