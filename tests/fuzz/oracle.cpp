@@ -104,38 +104,54 @@ void oracle::reset()
 
 bool oracle::eventFilter(QObject* watched, QEvent* event)
 {
-    // Each NEXT button is watched from the first event it gets, long before
-    // anyone can press it.
-    if (event->type() == QEvent::Polish && watched->objectName() == u"NextButton") {
-        auto* next = qobject_cast<QAbstractButton*>(watched);
-        if (next && next->window()->objectName() == u"quest" &&
-            !next->property("watched_by_the_oracle").toBool()) {
-            next->setProperty("watched_by_the_oracle", true);
-            // Let go is when the button clicks, just before the program
-            // hears of it; a click follows unless it was let go elsewhere.
-            connect(next, &QAbstractButton::released, this,
-                    [this, next] { next_let_go(next->window()); });
-            connect(next, &QAbstractButton::clicked, this,
-                    [this] { pending_clicked_ = pending_.has_value(); });
+    // The NEXT and Quit Test buttons of each quiz window are watched from
+    // the first event they get, long before anyone can press them.
+    const bool next = watched->objectName() == u"NextButton";
+    if (event->type() == QEvent::Polish && (next || watched->objectName() == u"quitquiz")) {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button && button->window()->objectName() == u"quest" &&
+            !button->property("watched_by_the_oracle").toBool()) {
+            button->setProperty("watched_by_the_oracle", true);
+            if (next) {
+                // Let go is when the button clicks, just before the program
+                // hears of it; a click follows unless it was let go
+                // elsewhere, or lost the focus while held down.
+                connect(button, &QAbstractButton::released, this,
+                        [this, button] { next_let_go(button->window()); });
+                connect(button, &QAbstractButton::clicked, this,
+                        [this] { pending_clicked_ = pending_.has_value(); });
+            } else {
+                // Quit Test judges nothing: a NEXT let go without a click
+                // before it (Quit Test pressed while a mnemonic's click is
+                // still to come takes the focus from the held NEXT) is no
+                // answer.
+                connect(button, &QAbstractButton::released, this,
+                        [this, button] { catch_up(button->window()); });
+            }
         }
     }
     return false;
 }
 
-void oracle::next_let_go(QWidget* quest)
+bool oracle::catch_up(QWidget* quest)
 {
     // A window takes no input while it is hidden or a modal window is shown
     // over it: a mnemonic's delayed click landing then is no answer.
     if (!quest->isVisible())
-        return;
+        return false;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != quest && w->isVisible() && w->isModal())
-            return;
+            return false;
     // With real timing the program may have moved on more than once since
     // the oracle last looked: it catches up first.
     if (const QString why = follow(quest); !why.isEmpty() && fault_.isEmpty())
         fault_ = why;
-    if (!active_)
+    return true;
+}
+
+void oracle::next_let_go(QWidget* quest)
+{
+    if (!catch_up(quest) || !active_)
         return;
     pending_ = verdict(quest);
     pending_clicked_ = false;

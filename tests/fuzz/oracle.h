@@ -39,6 +39,9 @@ class oracle : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Catches up with the quiz window when one of its buttons is let go, if
+    // the window takes input; false when it does not.
+    bool catch_up(QWidget* quest);
     void next_let_go(QWidget* quest);
     bool verdict(QWidget* quest) const;
     void judged();
