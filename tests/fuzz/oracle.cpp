@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -104,54 +106,66 @@ void oracle::reset()
 
 bool oracle::eventFilter(QObject* watched, QEvent* event)
 {
-    // The NEXT and Quit Test buttons of each quiz window are watched from
-    // the first event they get, long before anyone can press them.
-    const bool next = watched->objectName() == u"NextButton";
-    if (event->type() == QEvent::Polish && (next || watched->objectName() == u"quitquiz")) {
-        auto* button = qobject_cast<QAbstractButton*>(watched);
-        if (button && button->window()->objectName() == u"quest" &&
-            !button->property("watched_by_the_oracle").toBool()) {
-            button->setProperty("watched_by_the_oracle", true);
-            if (next) {
-                // Let go is when the button clicks, just before the program
-                // hears of it; a click follows unless it was let go
-                // elsewhere, or lost the focus while held down.
-                connect(button, &QAbstractButton::released, this,
-                        [this, button] { next_let_go(button->window()); });
-                connect(button, &QAbstractButton::clicked, this,
-                        [this] { pending_clicked_ = pending_.has_value(); });
-            } else {
-                // Quit Test judges nothing: a NEXT let go without a click
-                // before it (Quit Test pressed while a mnemonic's click is
-                // still to come takes the focus from the held NEXT) is no
-                // answer.
-                connect(button, &QAbstractButton::released, this,
-                        [this, button] { catch_up(button->window()); });
-            }
+    if (watched == next_.data()) {
+        // What reaches NEXT decides whether it clicks when it is let go: a
+        // held NEXT that loses the focus (to a button pressed while a
+        // mnemonic's click is still to come, say), that the pointer leaves
+        // or that Esc lets go gives no click; a button or key let go on it,
+        // Return, or a mnemonic's delayed click, does.
+        switch (event->type()) {
+        case QEvent::FocusOut:
+        case QEvent::MouseMove:
+            let_go_clicks_ = false;
+            break;
+        case QEvent::KeyPress:
+            let_go_clicks_ = !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+            break;
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+        case QEvent::Timer:
+            let_go_clicks_ = true;
+            break;
+        default:
+            break;
+        }
+    }
+    // Each NEXT button is watched from the first event it gets, long before
+    // anyone can press it.
+    if (event->type() == QEvent::Polish && watched->objectName() == u"NextButton") {
+        auto* next = qobject_cast<QAbstractButton*>(watched);
+        if (next && next->window()->objectName() == u"quest" &&
+            !next->property("watched_by_the_oracle").toBool()) {
+            next->setProperty("watched_by_the_oracle", true);
+            next_ = next;
+            // Let go is when the button clicks, just before the program
+            // hears of it; a click follows unless it was let go elsewhere.
+            connect(next, &QAbstractButton::released, this,
+                    [this, next] { next_let_go(next->window()); });
+            connect(next, &QAbstractButton::clicked, this,
+                    [this] { pending_clicked_ = pending_.has_value(); });
         }
     }
     return false;
 }
 
-bool oracle::catch_up(QWidget* quest)
+void oracle::next_let_go(QWidget* quest)
 {
+    // Let go without a click, NEXT judges nothing: no verdict is kept, so
+    // that none is counted when Quit Test ends the quiz next.
+    if (!let_go_clicks_)
+        return;
     // A window takes no input while it is hidden or a modal window is shown
     // over it: a mnemonic's delayed click landing then is no answer.
     if (!quest->isVisible())
-        return false;
+        return;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != quest && w->isVisible() && w->isModal())
-            return false;
+            return;
     // With real timing the program may have moved on more than once since
     // the oracle last looked: it catches up first.
     if (const QString why = follow(quest); !why.isEmpty() && fault_.isEmpty())
         fault_ = why;
-    return true;
-}
-
-void oracle::next_let_go(QWidget* quest)
-{
-    if (!catch_up(quest) || !active_)
+    if (!active_)
         return;
     pending_ = verdict(quest);
     pending_clicked_ = false;

@@ -39,9 +39,6 @@ class oracle : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // Catches up with the quiz window when one of its buttons is let go, if
-    // the window takes input; false when it does not.
-    bool catch_up(QWidget* quest);
     void next_let_go(QWidget* quest);
     bool verdict(QWidget* quest) const;
     void judged();
@@ -59,6 +56,8 @@ class oracle : public QObject {
     int judged_ = 0;
     std::optional<bool> pending_;  // the verdict on NEXT let go
     bool pending_clicked_ = false; // and the NEXT click came of it
+    QPointer<QObject> next_;       // the NEXT button of the quiz window now
+    bool let_go_clicks_ = true;    // whether NEXT let go now clicks
     QString fault_;
 };
 
