@@ -92,6 +92,19 @@ TEST(fuzz_regressions, answers_judged_and_scored_by_the_fuzzer_itself)
                   "click quest NextButton", "click quest quitquiz", "close result_box"});
 }
 
+// Alt+N presses NEXT and clicks it 100 ms later; Quit Test pressed before
+// that click lands takes the focus from NEXT, which lets it go without a
+// click. The quiz ends with the shown question not judged (the late click
+// lands under the result box and runs nothing): 0 right, 0 per cent, even
+// though the right toggle is pressed.
+TEST(fuzz_regressions, quit_test_before_a_mnemonics_click_lands_leaves_the_question_unjudged)
+{
+    expect_sound(1, {"click Welcome Start_Quiz", "click pick_a_quiz answer_when_wrong",
+                     "click pick_a_quiz random_questions", "click pick_a_quiz random_answers",
+                     "click pick_a_quiz Command1", "click quest QChoice_4", "click quest Q1",
+                     "key quest NextButton Alt+N", "click quest quitquiz", "close result_box"});
+}
+
 TEST(fuzz_regressions, a_short_random_run_keeps_every_invariant)
 {
     const examdeck::testing::working_directory in_data(QStringLiteral(EXAMDECK_DATA_DIR));

@@ -12,6 +12,7 @@
 int main(int argc, char** argv)
 {
     using namespace examdeck::fuzz;
-    const fuzzer_settings settings{"desktop-fuzz", "xcb", "1-2", "1500", 120, true, x11_hands};
+    const fuzzer_settings settings{
+        "desktop-fuzz", "xcb", "1-2", "1500", 120, true, "tests/lanes/with_desktop.sh", x11_hands};
     return fuzzer_main(argc, argv, settings);
 }

@@ -255,13 +255,21 @@ class driver {
     }
 
     // Out of actions: lets go and closes what is modal, so that the run
-    // ends at rest; a modal window that keeps coming back is a fault.
+    // ends at rest; a modal window that keeps coming back is a fault. With
+    // real timing the last actions' keys and clicks may still be on their
+    // way through the X server (a click on Quit Test whose result box is
+    // yet to come): the run ends once the program has been at rest, with no
+    // modal window, for half a second.
     void wind_down(bool at_rest)
     {
         hands_->let_go();
         QWidget* modal = QApplication::activeModalWidget();
-        if (at_rest && !modal)
+        const bool quiet = at_rest && !modal;
+        quiet_checks_ = quiet ? quiet_checks_ + 1 : 0;
+        if (quiet && (!timed_ || quiet_checks_ > 5))
             return finish();
+        if (quiet)
+            return later(100);
         if (++closes_at_end_ > 40)
             return fail(QStringLiteral("a modal window '%1' is still open after 40 closes")
                             .arg(modal ? modal->objectName() : QStringLiteral("(none)")));
@@ -634,6 +642,7 @@ class driver {
     action held_;
     std::deque<action> plan_;
     int closes_at_end_ = 0;
+    int quiet_checks_ = 0;
     std::optional<QElapsedTimer> windowless_since_;
     std::optional<QElapsedTimer> modal_loop_alone_since_;
     QList<QPointer<QWidget>> seen_modals_;

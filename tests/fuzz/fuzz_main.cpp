@@ -7,13 +7,8 @@
 int main(int argc, char** argv)
 {
     using namespace examdeck::fuzz;
-    const fuzzer_settings settings{"event-fuzz",
-                                   "offscreen",
-                                   "1-10",
-                                   "5000",
-                                   30,
-                                   false,
-                                   [](QString&) {
-            return offscreen_hands(); }};
+    const auto hands = [](QString&) { return offscreen_hands(); };
+    const fuzzer_settings settings{"event-fuzz", "offscreen", "1-10",  "5000",
+                                   30,           false,       nullptr, hands};
     return fuzzer_main(argc, argv, settings);
 }

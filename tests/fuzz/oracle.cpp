@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -104,6 +106,29 @@ void oracle::reset()
 
 bool oracle::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == next_.data()) {
+        // What reaches NEXT decides whether it clicks when it is let go: a
+        // held NEXT that loses the focus (to a button pressed while a
+        // mnemonic's click is still to come, say), that the pointer leaves
+        // or that Esc lets go gives no click; a button or key let go on it,
+        // Return, or a mnemonic's delayed click, does.
+        switch (event->type()) {
+        case QEvent::FocusOut:
+        case QEvent::MouseMove:
+            let_go_clicks_ = false;
+            break;
+        case QEvent::KeyPress:
+            let_go_clicks_ = !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+            break;
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+        case QEvent::Timer:
+            let_go_clicks_ = true;
+            break;
+        default:
+            break;
+        }
+    }
     // Each NEXT button is watched from the first event it gets, long before
     // anyone can press it.
     if (event->type() == QEvent::Polish && watched->objectName() == u"NextButton") {
@@ -111,6 +136,7 @@ bool oracle::eventFilter(QObject* watched, QEvent* event)
         if (next && next->window()->objectName() == u"quest" &&
             !next->property("watched_by_the_oracle").toBool()) {
             next->setProperty("watched_by_the_oracle", true);
+            next_ = next;
             // Let go is when the button clicks, just before the program
             // hears of it; a click follows unless it was let go elsewhere.
             connect(next, &QAbstractButton::released, this,
@@ -124,6 +150,10 @@ bool oracle::eventFilter(QObject* watched, QEvent* event)
 
 void oracle::next_let_go(QWidget* quest)
 {
+    // Let go without a click, NEXT judges nothing: no verdict is kept, so
+    // that none is counted when Quit Test ends the quiz next.
+    if (!let_go_clicks_)
+        return;
     // A window takes no input while it is hidden or a modal window is shown
     // over it: a mnemonic's delayed click landing then is no answer.
     if (!quest->isVisible())

@@ -56,6 +56,8 @@ class oracle : public QObject {
     int judged_ = 0;
     std::optional<bool> pending_;  // the verdict on NEXT let go
     bool pending_clicked_ = false; // and the NEXT click came of it
+    QPointer<QObject> next_;       // the NEXT button of the quiz window now
+    bool let_go_clicks_ = true;    // whether NEXT let go now clicks
     QString fault_;
 };
 

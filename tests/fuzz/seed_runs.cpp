@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -66,13 +67,93 @@ std::vector<action> read_actions(const QString& path, std::vector<std::size_t>* 
     return list;
 }
 
-void write_actions(const QString& path, const std::vector<action>& list)
+// Writes a list one action a line, after the given first lines; false when
+// the file could not be written.
+bool write_actions(const QString& path, const std::vector<action>& list,
+                   const QStringList& first_lines = {})
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
+        return false;
+    for (const QString& line : first_lines)
+        f.write(line.toUtf8() + '\n');
     for (const action& a : list)
         f.write(a.serialise().toUtf8() + '\n');
+    return f.error() == QFileDevice::NoError;
+}
+
+// A word of a command line as a shell reads it: as it is when it holds
+// nothing the shell treats specially, else in single quotes.
+QString shell_word(const QString& word)
+{
+    static const QString plain = QStringLiteral("_-./+=:,@%");
+    bool simple = !word.isEmpty();
+    for (QChar c : word)
+        simple = simple && ((c.isLetterOrNumber() && c.unicode() < 128) || plain.contains(c));
+    if (simple)
+        return word;
+    QString quoted = word;
+    quoted.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + quoted + u'\'';
+}
+
+// A path as the user may type it from the current folder: relative when it
+// lies inside that folder, else absolute.
+QString typed_path(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QString relative = QDir::current().relativeFilePath(absolute);
+    if (relative.startsWith(QLatin1String("../")) || relative == QLatin1String(".."))
+        return absolute;
+    return relative.contains(u'/') ? relative : QStringLiteral("./") + relative;
+}
+
+// The command that replays a kept list as the run that kept it played it:
+// on the same lane, with or without the data files, each path made by
+// place (relative to the current folder, or absolute).
+QString replay_command(const fuzzer_settings& settings, const QString& list, std::uint64_t seed,
+                       QString (*place)(const QString&))
+{
+    QStringList words;
+    if (!qEnvironmentVariableIsEmpty("EXAMDECK_FUZZ_NO_DATA"))
+        words << QStringLiteral("EXAMDECK_FUZZ_NO_DATA=1");
+    if (settings.lane)
+        words << shell_word(
+            place(QStringLiteral(EXAMDECK_SOURCE_DIR "/") + QLatin1String(settings.lane)));
+    words << shell_word(place(QCoreApplication::applicationFilePath()))
+          << QStringLiteral("--replay") << shell_word(place(list)) << QStringLiteral("--seed")
+          << QString::number(seed);
+    return words.join(u' ');
+}
+
+QString absolute_path(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+// Keeps a list in the build folder's fuzz-failures/ under the given name,
+// its first line the command that replays it; the file kept, or empty when
+// it could not be written there.
+QString keep_list(const fuzzer_settings& settings, const std::vector<action>& list,
+                  const QString& name, std::uint64_t seed)
+{
+    const QDir folder(QStringLiteral(EXAMDECK_FUZZ_FAILURES_DIR));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return {};
+    const QString path = folder.filePath(name);
+    const QString command = replay_command(settings, path, seed, absolute_path);
+    if (!write_actions(path, list, {QStringLiteral("# replay: ") + command}))
+        return {};
+    return path;
+}
+
+// Where a kept list is and how to replay it, for the report.
+QString told(const fuzzer_settings& settings, const QString& kept, std::uint64_t seed)
+{
+    if (kept.isEmpty())
+        return QStringLiteral("it could not be kept in %1").arg(EXAMDECK_FUZZ_FAILURES_DIR);
+    return QStringLiteral("kept in %1; replay it with:\n    %2")
+        .arg(typed_path(kept), replay_command(settings, kept, seed, typed_path));
 }
 
 int child(int argc, char** argv, const fuzzer_settings& settings)
@@ -93,15 +174,24 @@ int child(int argc, char** argv, const fuzzer_settings& settings)
     }
     const QStringList args = application.arguments();
     const std::uint64_t seed = argument(args, "--seed").toULongLong();
+    // Files named on the command line are found from the folder the fuzzer
+    // was started in.
+    const QString list = argument(args, "--replay");
+    if (!list.isEmpty() && !QFileInfo(list).isReadable()) {
+        std::printf("no list of actions to replay in %s\n", qPrintable(list));
+        return 2;
+    }
+    const QString list_path = list.isEmpty() ? list : QFileInfo(list).absoluteFilePath();
+    const QString log_path = QFileInfo(argument(args, "--log")).absoluteFilePath();
     // The program looks its diagrams and exhibits up in its working folder.
     QDir::setCurrent(qEnvironmentVariableIsEmpty("EXAMDECK_FUZZ_NO_DATA")
                          ? QStringLiteral(EXAMDECK_DATA_DIR)
                          : QDir::tempPath());
     outcome result;
-    if (const QString list = argument(args, "--replay"); !list.isEmpty()) {
-        result = replay(seed, read_actions(list), by.get());
+    if (!list_path.isEmpty()) {
+        result = replay(seed, read_actions(list_path), by.get());
     } else {
-        QFile log(argument(args, "--log"));
+        QFile log(log_path);
         if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
             return 2;
         result = run_random(
@@ -239,19 +329,19 @@ int supervisor(int argc, char** argv, const fuzzer_settings& settings)
             continue;
         }
         ++faults;
-        // The whole list is kept where it can be replayed from.
-        const QString kept = QDir::temp().filePath(QStringLiteral("examdeck-%1-seed-%2.actions")
-                                                       .arg(QLatin1String(settings.name))
-                                                       .arg(seed));
-        QFile::remove(kept);
-        QFile::copy(log, kept);
-        std::printf("seed %llu FAILED after %zu actions (%s; all of them in %s, replay with "
-                    "--replay that file --seed %llu):\n%s\nshrinking for at most %d s...\n",
+        // The whole list is kept where it can be replayed from after the
+        // run: in the build folder.
+        const QString stem =
+            QStringLiteral("%1-seed-%2").arg(QLatin1String(settings.name)).arg(seed);
+        const QString kept =
+            keep_list(settings, performed, stem + QStringLiteral(".actions"), seed);
+        std::printf("seed %llu FAILED after %zu actions (%s):\n%s\nall %zu actions %s\n"
+                    "shrinking for at most %d s...\n",
                     static_cast<unsigned long long>(seed), performed.size(),
                     run.crashed ? "the program crashed"
                                 : qPrintable(QStringLiteral("exit code %1").arg(run.exit_code)),
-                    qPrintable(kept), static_cast<unsigned long long>(seed),
-                    qPrintable(run.output.right(6000)), shrink_seconds);
+                    qPrintable(run.output.right(6000)), performed.size(),
+                    qPrintable(told(settings, kept, seed)), shrink_seconds);
         std::fflush(stdout);
         // Shrinking is bounded in time, so that a fault is told soon; the
         // list is as short as it got by then.
@@ -264,6 +354,10 @@ int supervisor(int argc, char** argv, const fuzzer_settings& settings)
                     static_cast<unsigned long long>(seed), shortest.size());
         for (const action& a : shortest)
             std::printf("  %s\n", qPrintable(a.serialise()));
+        const QString kept_shortest =
+            keep_list(settings, shortest, stem + QStringLiteral("-shortest.actions"), seed);
+        std::printf("the %zu actions %s\n", shortest.size(),
+                    qPrintable(told(settings, kept_shortest, seed)));
         // One fault is enough to fail the run: it is told now, not after
         // the remaining seeds.
         seeds_run = seed - seeds.first + 1;

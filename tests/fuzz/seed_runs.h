@@ -13,7 +13,11 @@
 //                  the run: its whole list is kept in a file, and it is
 //                  shrunk to the shortest list that still fails, for at most
 //                  S seconds, so that a fault is told soon with the shortest
-//                  list found by then
+//                  list found by then. Both lists are kept in the build
+//                  folder's fuzz-failures/ (NAME-seed-S.actions and
+//                  NAME-seed-S-shortest.actions), each with the command that
+//                  replays it on its first line, and the report names them
+//                  with that command
 //   FUZZER --seed S --events N --log FILE     one seed, in this process
 //   FUZZER --replay FILE --seed S             replays a list of actions
 //
@@ -38,6 +42,7 @@ struct fuzzer_settings {
     const char* events;   // default number of actions a seed
     int shrink_seconds;   // default bound on shrinking
     bool needs_display;   // an X server in DISPLAY, and Qt's X11 platform
+    const char* lane;     // the lane a replay runs in, from the source folder, or null
     // The hands, or null with why they cannot play here (the run is then
     // skipped, exit code 77).
     std::unique_ptr<hands> (*make_hands)(QString& why);
