@@ -3,7 +3,9 @@
 // title bar, and keeps the keyboard; the result box stays above a viewer
 // that the user brings to the front, drags over it and clicks; a modal window
 // opened with a viewer open comes up over the window it blocks, and a viewer
-// minimised before it opened comes back below it; natively on
+// minimised before it opened comes back below it; a message box comes up
+// with its frame's middle on the quiz window's, with a viewer open or not,
+// and cannot be resized or maximised; natively on
 // Wayland, the compositor is told which window the answer window belongs
 // to. These tests need a desktop; on Qt's offscreen platform they are
 // skipped.
@@ -914,6 +916,17 @@ QWidget* open_viewer(program_run& run, const viewer_row& r)
     return viewer;
 }
 
+// A message box's outer frame has its middle on the middle of the quiz
+// window's outer frame, both as the window manager drew them: within a
+// pixel, the rounding of an odd difference of sizes.
+void expect_over_the_middle(const QRect& box_frame, QWidget* quiz)
+{
+    const QPoint off = box_frame.center() - steady_frame(quiz).center();
+    EXPECT_TRUE(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1)
+        << "the box's middle is " << off.x() << ", " << off.y()
+        << " pixels off the quiz window's middle";
+}
+
 } // namespace
 
 TEST_F(on_a_desktop, a_modal_window_opened_with_a_viewer_open_comes_up_over_the_window_it_blocks)
@@ -957,15 +970,7 @@ TEST_F(on_a_desktop, a_modal_window_opened_with_a_viewer_open_comes_up_over_the_
             if (answer_window) {
                 expect_centred(modal);
             } else {
-                // The toolkit centres a dialog by the frame it expects (a
-                // title bar 40 pixels high when it cannot tell), not quite
-                // the one the window manager draws: some pixels off, against
-                // hundreds for a box that is not placed at all.
-                constexpr int near = 40;
-                const QPoint off = frame.center() - outer_frame(quiz).center();
-                EXPECT_TRUE(std::abs(off.x()) <= near && std::abs(off.y()) <= near)
-                    << "the box's middle is " << off.x() << ", " << off.y()
-                    << " pixels off the quiz window's middle";
+                expect_over_the_middle(frame, quiz);
             }
             const int place = stacking_place(modal->winId());
             EXPECT_GT(place, stacking_place(quiz->winId())) << "it came up under the quiz window";
@@ -1026,6 +1031,54 @@ TEST_F(on_a_desktop, a_viewer_minimised_then_restored_while_a_modal_window_is_op
             EXPECT_GT(place, stacking_place(quiz->winId()));
             EXPECT_TRUE(modal->isVisible() && !outer_frame(modal).isEmpty())
                 << "the modal window is not on the screen";
+        });
+        click(control(run.the_app().quest, QString::fromLatin1(r.opens)));
+        ASSERT_TRUE(check.ran);
+    }
+}
+
+TEST_F(on_a_desktop, a_message_box_comes_up_over_the_middle_of_the_quiz_window_as_a_message_box)
+{
+    // The student has moved the quiz window into a corner, away from the
+    // middle of the screen; no viewer is open. The box comes up over the
+    // middle of the quiz window, above it, with a close box but no way to
+    // resize or maximise it, as the window manager offers it.
+    struct row {
+        const char* opens; // the quiz window's control that opens the box
+        const char* box;
+    };
+    for (const row& r : {row{"cluebutton", "clue_box"}, row{"quitquiz", "result_box"}}) {
+        SCOPED_TRACE(r.box);
+        const working_directory in_data(data_folder());
+        program_run run;
+        QWidget* quiz = quiz_with_a_diagram_and_an_exhibit(run);
+        ASSERT_TRUE(quiz && QTest::qWaitForWindowActive(quiz));
+        desktop_input input;
+        const QRect screen = quiz->screen()->geometry();
+        const QSize quiz_size = steady_frame(quiz).size();
+        const QPoint corner(screen.right() - quiz_size.width() / 2 - 10,
+                            screen.bottom() - quiz_size.height() / 2 - 10);
+        ASSERT_LE(drag_frame_to(input, quiz, corner, {}).manhattanLength(), 20)
+            << "the drag did not move the quiz window into the corner";
+
+        on_first_modal check([&](QWidget* box) {
+            ASSERT_EQ(box->objectName(), QLatin1String(r.box));
+            ASSERT_TRUE(desktop_input::is_active(box));
+            const QRect frame = steady_frame(box);
+            ASSERT_FALSE(frame.isEmpty());
+            expect_over_the_middle(frame, quiz);
+            EXPECT_GT(stacking_place(box->winId()), stacking_place(quiz->winId()))
+                << "it came up under the quiz window";
+            if (window_manager_offers("_NET_WM_ALLOWED_ACTIONS")) {
+                const QString allowed = run_tool(
+                    QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(box->winId()),
+                                              QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+                EXPECT_TRUE(allowed.contains(QLatin1String("_NET_WM_ACTION_CLOSE")))
+                    << qPrintable(allowed);
+                for (const char* action : {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE"})
+                    EXPECT_FALSE(allowed.contains(QLatin1String(action))) << qPrintable(allowed);
+            }
+            keep_a_picture(box, 4);
         });
         click(control(run.the_app().quest, QString::fromLatin1(r.opens)));
         ASSERT_TRUE(check.ran);
