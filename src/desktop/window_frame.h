@@ -31,9 +31,9 @@ window_frame frame_of(QWidget* window);
 // window system for it.
 QMargins frame_expected(const QWidget* window);
 
-// Where a shown top-level window's frame is on the screen: its inner area
-// where the window system has it, grown by the frame that frame_of tells.
-// Where there is no window manager to ask, the toolkit's own rectangle.
+// Where a shown top-level window's frame is on the screen: on X11 its inner
+// area where the X server has it, grown by the frame that frame_of tells;
+// elsewhere (Wayland, Qt's offscreen platform) the toolkit's own rectangle.
 QRect outer_rect(QWidget* window);
 
 // For a window placed on a frame that was not told: runs again() once, when

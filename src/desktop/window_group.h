@@ -21,15 +21,14 @@ namespace examdeck::desktop {
 // parent the toolkit names its own client leader instead, an unmapped
 // window that the window manager does not manage either.
 //
-// The metacity family (marco; budgie-wm) looks the hint up among the
-// windows it manages, finds no root window there, logs "Invalid
-// WM_TRANSIENT_FOR window" and drops the hint, as if it were not set. A
-// dialog-type window with no transient parent is what that family itself
-// keeps above every window of its group, so the box stays on top there
-// all the same: above a viewer that the user raises, drags over it and
-// clicks (the stacking tests run that on marco). The other window managers
-// (openbox, xfwm4, muffin, mutter, KWin) take the root window as the group
-// without a word.
+// marco and budgie-wm, of metacity's line, look the hint up among the
+// windows they manage, find no root window there, log "Invalid
+// WM_TRANSIENT_FOR window" and drop the hint, as if it were not set. A
+// dialog with no transient parent is what that line itself keeps above
+// every window of its group (transient for the group), so the box stays on
+// top there all the same: above a viewer that the user raises, drags over
+// it and clicks (the stacking tests show it on marco). The other window
+// managers take the root window as the group without a word.
 QWindow* window_group();
 
 // Hands window_group to the window model, which knows no window system.
