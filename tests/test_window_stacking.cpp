@@ -224,6 +224,32 @@ class desktop_input {
         wait_for_window_manager();
     }
 
+    // Two quick clicks on the title bar of window at a point of the screen,
+    // the window managers' gesture for maximising a window; when it returns,
+    // the window manager has handled them. False where title bars take no X
+    // input (KWin).
+    bool double_click_title_bar(QPoint at, QPoint then_rest_at)
+    {
+        if (!title_bars_take_clicks())
+            return false;
+        if (session_) {
+            move_to(at);
+            for (int i = 0; i < 2; ++i) {
+                session_->call(QStringLiteral("NotifyPointerButton"), 0x110, true);
+                session_->call(QStringLiteral("NotifyPointerButton"), 0x110, false);
+            }
+            move_to(then_rest_at);
+            return true;
+        }
+        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                 QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                 QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1"),
+                 QStringLiteral("mousemove"), QString::number(then_rest_at.x()),
+                 QString::number(then_rest_at.y())});
+        wait_for_window_manager();
+        return true;
+    }
+
     // A press and release of the left button at a point of the screen; when
     // it returns, the window manager has handled it.
     void click(QPoint at, QPoint then_rest_at)
@@ -1079,6 +1105,26 @@ TEST_F(on_a_desktop, a_message_box_comes_up_over_the_middle_of_the_quiz_window_a
                     EXPECT_FALSE(allowed.contains(QLatin1String(action))) << qPrintable(allowed);
             }
             keep_a_picture(box, 4);
+            // The student double-clicks its title bar, as a window is
+            // maximised on every one of these desktops: the box stays as it
+            // was. (openbox still draws a maximise button on it, in its
+            // theme's look for a button that does nothing: openbox keeps a
+            // button's place in the title bar while a button between it and
+            // the title is shown, and it shows the minimise button on every
+            // dialog, whatever the window asks. Debian's default theme draws
+            // that button as it draws one that works.)
+            const QRect inner = inner_area(box);
+            const QPoint title(frame.center().x(), (frame.top() + inner.top()) / 2);
+            if (inner.top() > frame.top() &&
+                input.double_click_title_bar(title, inner.bottomRight() + QPoint(20, 20))) {
+                const QRect after = steady_frame(box);
+                EXPECT_TRUE(after == frame)
+                    << "a double click on its title bar made its frame " << after.width() << " x "
+                    << after.height() << " at " << after.x() << ", " << after.y() << " (was "
+                    << frame.width() << " x " << frame.height() << " at " << frame.x() << ", "
+                    << frame.y() << ")";
+                EXPECT_TRUE(desktop_input::is_active(box));
+            }
         });
         click(control(run.the_app().quest, QString::fromLatin1(r.opens)));
         ASSERT_TRUE(check.ran);
