@@ -3,7 +3,9 @@
 // title bar, and keeps the keyboard; the result box stays above a viewer
 // that the user brings to the front, drags over it and clicks; a modal window
 // opened with a viewer open comes up over the window it blocks, and a viewer
-// minimised before it opened comes back below it; natively on
+// minimised before it opened comes back below it; a message box comes up
+// with its frame's middle on the quiz window's, with a viewer open or not,
+// and cannot be resized or maximised; natively on
 // Wayland, the compositor is told which window the answer window belongs
 // to. These tests need a desktop; on Qt's offscreen platform they are
 // skipped.
@@ -220,6 +222,32 @@ class desktop_input {
         arguments << QStringLiteral("mouseup") << QStringLiteral("1");
         xdotool(arguments);
         wait_for_window_manager();
+    }
+
+    // Two quick clicks on the title bar of window at a point of the screen,
+    // the window managers' gesture for maximising a window; when it returns,
+    // the window manager has handled them. False where title bars take no X
+    // input (KWin).
+    bool double_click_title_bar(QPoint at, QPoint then_rest_at)
+    {
+        if (!title_bars_take_clicks())
+            return false;
+        if (session_) {
+            move_to(at);
+            for (int i = 0; i < 2; ++i) {
+                session_->call(QStringLiteral("NotifyPointerButton"), 0x110, true);
+                session_->call(QStringLiteral("NotifyPointerButton"), 0x110, false);
+            }
+            move_to(then_rest_at);
+            return true;
+        }
+        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                 QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                 QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1"),
+                 QStringLiteral("mousemove"), QString::number(then_rest_at.x()),
+                 QString::number(then_rest_at.y())});
+        wait_for_window_manager();
+        return true;
     }
 
     // A press and release of the left button at a point of the screen; when
@@ -914,6 +942,17 @@ QWidget* open_viewer(program_run& run, const viewer_row& r)
     return viewer;
 }
 
+// A message box's outer frame has its middle on the middle of the quiz
+// window's outer frame, both as the window manager drew them: within a
+// pixel, the rounding of an odd difference of sizes.
+void expect_over_the_middle(const QRect& box_frame, QWidget* quiz)
+{
+    const QPoint off = box_frame.center() - steady_frame(quiz).center();
+    EXPECT_TRUE(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1)
+        << "the box's middle is " << off.x() << ", " << off.y()
+        << " pixels off the quiz window's middle";
+}
+
 } // namespace
 
 TEST_F(on_a_desktop, a_modal_window_opened_with_a_viewer_open_comes_up_over_the_window_it_blocks)
@@ -957,15 +996,7 @@ TEST_F(on_a_desktop, a_modal_window_opened_with_a_viewer_open_comes_up_over_the_
             if (answer_window) {
                 expect_centred(modal);
             } else {
-                // The toolkit centres a dialog by the frame it expects (a
-                // title bar 40 pixels high when it cannot tell), not quite
-                // the one the window manager draws: some pixels off, against
-                // hundreds for a box that is not placed at all.
-                constexpr int near = 40;
-                const QPoint off = frame.center() - outer_frame(quiz).center();
-                EXPECT_TRUE(std::abs(off.x()) <= near && std::abs(off.y()) <= near)
-                    << "the box's middle is " << off.x() << ", " << off.y()
-                    << " pixels off the quiz window's middle";
+                expect_over_the_middle(frame, quiz);
             }
             const int place = stacking_place(modal->winId());
             EXPECT_GT(place, stacking_place(quiz->winId())) << "it came up under the quiz window";
@@ -1026,6 +1057,74 @@ TEST_F(on_a_desktop, a_viewer_minimised_then_restored_while_a_modal_window_is_op
             EXPECT_GT(place, stacking_place(quiz->winId()));
             EXPECT_TRUE(modal->isVisible() && !outer_frame(modal).isEmpty())
                 << "the modal window is not on the screen";
+        });
+        click(control(run.the_app().quest, QString::fromLatin1(r.opens)));
+        ASSERT_TRUE(check.ran);
+    }
+}
+
+TEST_F(on_a_desktop, a_message_box_comes_up_over_the_middle_of_the_quiz_window_as_a_message_box)
+{
+    // The student has moved the quiz window into a corner, away from the
+    // middle of the screen; no viewer is open. The box comes up over the
+    // middle of the quiz window, above it, with a close box but no way to
+    // resize or maximise it, as the window manager offers it.
+    struct row {
+        const char* opens; // the quiz window's control that opens the box
+        const char* box;
+    };
+    for (const row& r : {row{"cluebutton", "clue_box"}, row{"quitquiz", "result_box"}}) {
+        SCOPED_TRACE(r.box);
+        const working_directory in_data(data_folder());
+        program_run run;
+        QWidget* quiz = quiz_with_a_diagram_and_an_exhibit(run);
+        ASSERT_TRUE(quiz && QTest::qWaitForWindowActive(quiz));
+        desktop_input input;
+        const QRect screen = quiz->screen()->geometry();
+        const QSize quiz_size = steady_frame(quiz).size();
+        const QPoint corner(screen.right() - quiz_size.width() / 2 - 10,
+                            screen.bottom() - quiz_size.height() / 2 - 10);
+        ASSERT_LE(drag_frame_to(input, quiz, corner, {}).manhattanLength(), 20)
+            << "the drag did not move the quiz window into the corner";
+
+        on_first_modal check([&](QWidget* box) {
+            ASSERT_EQ(box->objectName(), QLatin1String(r.box));
+            ASSERT_TRUE(desktop_input::is_active(box));
+            const QRect frame = steady_frame(box);
+            ASSERT_FALSE(frame.isEmpty());
+            expect_over_the_middle(frame, quiz);
+            EXPECT_GT(stacking_place(box->winId()), stacking_place(quiz->winId()))
+                << "it came up under the quiz window";
+            if (window_manager_offers("_NET_WM_ALLOWED_ACTIONS")) {
+                const QString allowed = run_tool(
+                    QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(box->winId()),
+                                              QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+                EXPECT_TRUE(allowed.contains(QLatin1String("_NET_WM_ACTION_CLOSE")))
+                    << qPrintable(allowed);
+                for (const char* action : {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE"})
+                    EXPECT_FALSE(allowed.contains(QLatin1String(action))) << qPrintable(allowed);
+            }
+            keep_a_picture(box, 4);
+            // The student double-clicks its title bar, as a window is
+            // maximised on every one of these desktops: the box stays as it
+            // was. (openbox still draws a maximise button on it, in its
+            // theme's look for a button that does nothing: openbox keeps a
+            // button's place in the title bar while a button between it and
+            // the title is shown, and it shows the minimise button on every
+            // dialog, whatever the window asks. Debian's default theme draws
+            // that button as it draws one that works.)
+            const QRect inner = inner_area(box);
+            const QPoint title(frame.center().x(), (frame.top() + inner.top()) / 2);
+            if (inner.top() > frame.top() &&
+                input.double_click_title_bar(title, inner.bottomRight() + QPoint(20, 20))) {
+                const QRect after = steady_frame(box);
+                EXPECT_TRUE(after == frame)
+                    << "a double click on its title bar made its frame " << after.width() << " x "
+                    << after.height() << " at " << after.x() << ", " << after.y() << " (was "
+                    << frame.width() << " x " << frame.height() << " at " << frame.x() << ", "
+                    << frame.y() << ")";
+                EXPECT_TRUE(desktop_input::is_active(box));
+            }
         });
         click(control(run.the_app().quest, QString::fromLatin1(r.opens)));
         ASSERT_TRUE(check.ran);

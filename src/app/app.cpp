@@ -3,6 +3,7 @@
 #include "design.h"
 #include "desktop/centre_form.h"
 #include "desktop/window_group.h"
+#include "message_box.h"
 #include "raw_picture.h"
 
 #include <QApplication>
@@ -122,6 +123,8 @@ void prepare_application()
     QApplication::setWindowIcon(icon);
     QApplication::setQuitOnLastWindowClosed(false);
     desktop::use_window_group();
+    // Message boxes are placed by the frames the window manager draws.
+    forms::set_message_placement(&centre_over);
 }
 
 } // namespace examdeck

@@ -4,6 +4,7 @@
 #include "desktop/window_frame.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -54,6 +55,32 @@ void centre_form(forms::form& window, float x_offset, float y_offset)
     // has framed the window, centre it again on the frame it drew.
     desktop::when_framed_otherwise(
         w, framed, [&window, x_offset, y_offset] { centre_form(window, x_offset, y_offset); });
+}
+
+void centre_over(QWidget* window, QWidget* over)
+{
+    if (!window || !window->isWindow() || !over || !over->isVisible())
+        return;
+    const QRect target = desktop::outer_rect(over->window());
+    if (target.isEmpty())
+        return;
+    const auto place_on = [&](QMargins frame) {
+        const QSize inner = window->size();
+        const QSize outer = inner.grownBy(frame);
+        const QPoint outer_corner =
+            target.topLeft() +
+            QPoint((target.width() - outer.width()) / 2, (target.height() - outer.height()) / 2);
+        window->setGeometry(QRect(outer_corner + QPoint(frame.left(), frame.top()), inner));
+    };
+    if (!window->internalWinId())
+        place_on(desktop::frame_expected(window));
+    const desktop::window_frame framed = desktop::frame_of(window);
+    place_on(framed.widths);
+    desktop::when_framed_otherwise(
+        window, framed, [window = QPointer<QWidget>(window), over = QPointer<QWidget>(over)] {
+            if (window && over)
+                centre_over(window, over);
+        });
 }
 
 } // namespace examdeck

@@ -272,6 +272,25 @@ window_frame x11_frame_of(QWidget* widget)
     return {margins, true};
 }
 
+// The inner area's corner on the screen, as the X server has it (the
+// toolkit's copy lags behind a move that the window manager has just made).
+bool x11_inner_corner(QWidget* widget, QPoint& corner)
+{
+    xcb_connection_t* c = x11_connection();
+    if (!c || !widget->internalWinId())
+        return false;
+    const auto window = static_cast<xcb_window_t>(widget->internalWinId());
+    const xcb_window_t root = root_of(c, window);
+    if (root == XCB_WINDOW_NONE)
+        return false;
+    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, window, root, 0, 0), nullptr);
+    if (at)
+        corner = QPoint(at->dst_x, at->dst_y);
+    std::free(at);
+    return at != nullptr;
+}
+
 } // namespace
 #endif
 
@@ -295,6 +314,19 @@ QMargins frame_expected(const QWidget* window)
     Q_UNUSED(window);
 #endif
     return {};
+}
+
+QRect outer_rect(QWidget* window)
+{
+    if (!window)
+        return {};
+#ifdef EXAMDECK_WITH_XCB
+    QPoint corner;
+    if (window->isWindow() && QGuiApplication::platformName() == QLatin1String("xcb") &&
+        x11_inner_corner(window, corner))
+        return QRect(corner, window->size()).marginsAdded(frame_of(window).widths);
+#endif
+    return window->frameGeometry();
 }
 
 void when_framed_otherwise(QWidget* window, const window_frame& placed_on,

@@ -3,6 +3,7 @@
 // What the window manager adds around a window: its title bar and borders.
 
 #include <QMargins>
+#include <QRect>
 
 #include <functional>
 
@@ -29,6 +30,11 @@ window_frame frame_of(QWidget* window);
 // manager last drew around a window of its kind. Nothing is made on the
 // window system for it.
 QMargins frame_expected(const QWidget* window);
+
+// Where a shown top-level window's frame is on the screen: on X11 its inner
+// area where the X server has it, grown by the frame that frame_of tells;
+// elsewhere (Wayland, Qt's offscreen platform) the toolkit's own rectangle.
+QRect outer_rect(QWidget* window);
 
 // For a window placed on a frame that was not told: runs again() once, when
 // the window manager first frames the window with other widths than those,

@@ -8,31 +8,38 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QWindow>
 
 namespace examdeck::forms {
 
 namespace {
 
-// A message box that comes up in the middle of the window it blocks, also
-// when it is declared to the window system as transient for the program's
-// whole window group rather than for that window (the toolkit itself
-// centres a dialog on the window it is transient for).
+message_placement& placement()
+{
+    static message_placement place = nullptr;
+    return place;
+}
+
+// A message box that comes up in the middle of the window it blocks, placed
+// once its size is known (the toolkit works it out from the text as the box
+// is shown) and before it appears on the screen.
 class plain_box : public QMessageBox {
   public:
-    explicit plain_box(QWidget* blocked) : blocked_(blocked) {}
+    explicit plain_box(QWidget* blocked) : blocked_(blocked)
+    {
+        // A title bar with its close box and nothing else: no minimise or
+        // maximise button. The size, fixed by the toolkit to fit the text
+        // (the smallest and largest sizes the window manager is told are
+        // the same), is not the user's to change.
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    }
 
   protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        const QWindow* parent = windowHandle() ? windowHandle()->transientParent() : nullptr;
-        if (!event->spontaneous() && blocked_ && blocked_->isVisible() &&
-            parent != blocked_->windowHandle()) {
-            adjustPosition(blocked_);
-            // Placed by the program as a dialog is, not moved by the user.
-            setAttribute(Qt::WA_Moved, false);
-        }
+        if (!event->spontaneous() && placement() && blocked_ && blocked_->isVisible())
+            placement()(this, blocked_);
     }
 
   private:
@@ -41,8 +48,12 @@ class plain_box : public QMessageBox {
 
 } // namespace
 
-void plain_message(const QString& name, const QString& title, const QString& text,
-                   QWidget* blocked)
+void set_message_placement(message_placement place)
+{
+    placement() = place;
+}
+
+void plain_message(const QString& name, const QString& title, const QString& text, QWidget* blocked)
 {
     if (!blocked)
         blocked = QApplication::activeWindow();

@@ -235,13 +235,51 @@ bool wait_for(const std::function<bool()>& done, int ms)
     return QTest::qWaitFor(done, ms);
 }
 
+namespace {
+
+// Whether the window manager's frame window (the window's ancestor that is
+// a child of the root window) holds the whole window. A window manager may
+// map the frame it has just made before it gives the frame its place and
+// size: KWin maps a frame of 1 x 1 pixels in the corner of the screen, with
+// the window inside it, and moves and sizes it a moment later. Until then
+// nothing of the window is on the screen, wherever its corner is.
+bool held_by_its_frame(std::uint32_t window)
+{
+    xcb_connection_t* c = x_connection();
+    if (!c)
+        return false;
+    xcb_window_t w = window;
+    for (;;) {
+        auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        if (!tree)
+            return false;
+        const xcb_window_t parent = tree->parent;
+        const xcb_window_t root = tree->root;
+        std::free(tree);
+        if (parent == root || parent == XCB_WINDOW_NONE)
+            break;
+        w = parent;
+    }
+    auto* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+    const QRect frame =
+        geometry ? QRect(geometry->x, geometry->y, geometry->width + 2 * geometry->border_width,
+                         geometry->height + 2 * geometry->border_width)
+                 : QRect();
+    std::free(geometry);
+    return frame.contains(inner_area_of(window));
+}
+
+} // namespace
+
 QRect wait_until_framed(QWidget* window)
 {
     QRect first;
     wait_for([&] {
         first = outer_frame(window);
-        // Framed: the frame is larger than the window it holds.
-        return first.isValid() && first.height() > window->height();
+        // Framed: the frame is larger than the window it holds, and holds
+        // it on the screen.
+        return first.isValid() && first.height() > window->height() &&
+               held_by_its_frame(static_cast<std::uint32_t>(window->winId()));
     });
     return first;
 }

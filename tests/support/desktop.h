@@ -41,7 +41,8 @@ QRect outer_frame_of(std::uint32_t window);
 QRect inner_area_of(std::uint32_t window);
 
 // Waits (handling events) until the window is framed, mapped and shown on
-// the screen, and returns the first outer rectangle seen then.
+// the screen (its frame window holds it where the frame is), and returns the
+// first outer rectangle seen then.
 QRect wait_until_framed(QWidget* window);
 
 // Waits, handling events, until done() holds or the time is up.
