@@ -129,6 +129,12 @@ class desktop_input {
   public:
     desktop_input()
     {
+        // Only under a Wayland compositor: mutter as an X11 window manager
+        // (Budgie's budgie-wm) offers the same interface, but there the X
+        // server's own input reaches its frames, and its relative motion is
+        // accelerated.
+        if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            return;
         QDBusConnection bus = QDBusConnection::sessionBus();
         const QString service = QStringLiteral("org.gnome.Mutter.RemoteDesktop");
         if (!bus.isConnected() || !bus.interface()->isServiceRegistered(service))
