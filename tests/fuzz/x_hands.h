@@ -49,9 +49,9 @@ class x_hands {
     // (listed in its client list); or rolled up, its title bar on the
     // screen.
     bool on_screen(std::uint32_t client);
-    // Rolled up by the user (the title bar's button of xfwm4 and marco, a
-    // double click on it elsewhere): managed, and shown as its title bar
-    // alone, the window itself unmapped.
+    // Rolled up by the user (xfwm4's title bar has a button for it; other
+    // window managers offer it in the window menu): managed, and shown as
+    // its title bar alone, the window itself unmapped.
     bool rolled_up(std::uint32_t client);
     // Managed but minimised by the user (the title bar's button); a taskbar
     // would show it.
