@@ -34,7 +34,8 @@ case $wm in
     openbox) wm_command=(openbox --sm-disable) ;;
     xfwm4) wm_command=(xfwm4 --sm-client-disable) ;;
     marco) wm_command=(marco --sm-disable) ;;
-    muffin) wm_command=(muffin --sm-disable) ;;
+    # (muffin 6 picks X11 or Wayland by the session type unless told.)
+    muffin) wm_command=(muffin --x11 --sm-disable) ;;
     *)
         echo "$lane: no lane for the window manager $wm (openbox, xfwm4, marco or muffin)" >&2
         rm -rf "$wm_home"
