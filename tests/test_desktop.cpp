@@ -33,6 +33,11 @@ struct placement {
     QString what;
     QRect first_seen; // the frame when the window first appeared
     QRect settled;    // the frame once everything is handled
+    // The window itself (its inner area) then and once settled: what moves
+    // on the screen when the window moves. (muffin and budgie-wm declare a
+    // new window's frame first with their invisible borders, 1 to 10 pixels
+    // on every side, then without: the frame changes, the window stays.)
+    QRect first_inner, settled_inner;
 };
 
 // Where the window appears; a window already on the screen at moved_to is
@@ -41,10 +46,11 @@ placement place_of(const QString& what, QWidget* window, std::optional<QPoint> m
 {
     if (moved_to)
         wait_for([&] { return outer_frame(window).topLeft() != *moved_to; });
-    placement p{what, wait_until_framed(window), {}};
+    placement p{what, wait_until_framed(window), {}, inner_area(window), {}};
     settle();
     QTest::qWait(100);
     p.settled = outer_frame(window);
+    p.settled_inner = inner_area(window);
     return p;
 }
 
@@ -117,7 +123,10 @@ void expect_centred(const std::vector<placement>& seen,
         EXPECT_GT(p.settled.height(), 0);
         EXPECT_EQ(p.settled.topLeft(), centred_corner(p.settled.size()));
         if (appears_in_place(p)) {
-            EXPECT_EQ(p.first_seen, p.settled) << "the window moved after it appeared";
+            EXPECT_EQ(p.first_inner, p.settled_inner)
+                << "the window moved after it appeared (its frame first at " << p.first_seen.x()
+                << ", " << p.first_seen.y() << ", settled at " << p.settled.x() << ", "
+                << p.settled.y() << ")";
         }
     }
 }

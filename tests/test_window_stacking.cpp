@@ -108,6 +108,14 @@ QRect frame_as_told(QWidget* window)
     return inner.adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3]));
 }
 
+// The window manager's active window: the first value of _NET_ACTIVE_WINDOW
+// (some write more, xfwm4 a second 0); 0 for none.
+WId active_window()
+{
+    const QList<quint32> values = x_property(QStringLiteral("_NET_ACTIVE_WINDOW"));
+    return values.isEmpty() ? 0 : values.first();
+}
+
 bool window_manager_runs()
 {
     return on_x11() && !x_property(QStringLiteral("_NET_SUPPORTING_WM_CHECK")).isEmpty();
@@ -123,6 +131,12 @@ class desktop_input {
   public:
     desktop_input()
     {
+        // Only under a Wayland compositor: mutter as an X11 window manager
+        // (Budgie's budgie-wm) offers the same interface, but there the X
+        // server's own input reaches its frames, and its relative motion is
+        // accelerated.
+        if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            return;
         QDBusConnection bus = QDBusConnection::sessionBus();
         const QString service = QStringLiteral("org.gnome.Mutter.RemoteDesktop");
         if (!bus.isConnected() || !bus.interface()->isServiceRegistered(service))
@@ -294,10 +308,7 @@ class desktop_input {
     // Waits until the window is the window manager's active window.
     static bool is_active(QWidget* window)
     {
-        return wait_until([&] {
-            return x_property(QStringLiteral("_NET_ACTIVE_WINDOW")) ==
-                   QList<quint32>{quint32(window->winId())};
-        });
+        return wait_until([&] { return active_window() == window->winId(); });
     }
 
   private:
@@ -553,9 +564,7 @@ TEST_F(on_a_desktop, a_modal_window_stays_above_the_quiz_window_and_keeps_the_ke
 
             EXPECT_GT(stacking_place(modal->winId()), stacking_place(quiz->winId()))
                 << "the modal window went below the quiz window";
-            EXPECT_EQ(x_property(QStringLiteral("_NET_ACTIVE_WINDOW")),
-                      QList<quint32>{quint32(modal->winId())})
-                << "the modal window lost the keyboard";
+            EXPECT_EQ(active_window(), modal->winId()) << "the modal window lost the keyboard";
             keep_a_picture(modal, r.answer_window ? 1 : 2);
             input.press_return();
             closed_by_the_key = wait_until([&] { return !modal->isVisible(); });
@@ -720,9 +729,11 @@ TEST_F(on_a_desktop, the_viewers_are_windows_of_their_own_that_the_quiz_window_c
     ASSERT_TRUE(desktop_input::is_active(exhibit));
     EXPECT_GT(stacking_place(exhibit->winId()), stacking_place(quiz->winId()));
 
-    // A point of the quiz window's title bar that neither viewer covers, nor
-    // the border around a viewer's frame where some window managers (mutter)
-    // take a press as the start of a resize.
+    // A point of the quiz window's title bar that no viewer above it covers,
+    // nor the border around such a viewer's frame where some window managers
+    // (mutter) take a press as the start of a resize. A viewer stacked under
+    // the quiz window (xfwm4 may open one in the middle of the screen, under
+    // it) is out of the way wherever it is.
     const QRect outer = steady_frame(quiz);
     const int bar_y = (outer.top() + inner_area(quiz).top()) / 2;
     const auto near = [](QWidget* viewer) {
@@ -730,9 +741,15 @@ TEST_F(on_a_desktop, the_viewers_are_windows_of_their_own_that_the_quiz_window_c
         return outer_frame(viewer).adjusted(-resize_border, -resize_border, resize_border,
                                             resize_border);
     };
+    const auto above_the_quiz_window = [&](QWidget* viewer) {
+        return stacking_place(viewer->winId()) > stacking_place(quiz->winId());
+    };
+    const auto in_the_way = [&](QWidget* viewer, QPoint at) {
+        return above_the_quiz_window(viewer) && near(viewer).contains(at);
+    };
     const auto find_title_bar = [&] {
         for (int x = outer.left() + 40; x < outer.right() - 120; x += 10)
-            if (!near(diagram).contains(x, bar_y) && !near(exhibit).contains(x, bar_y))
+            if (!in_the_way(diagram, {x, bar_y}) && !in_the_way(exhibit, {x, bar_y}))
                 return QPoint(x, bar_y);
         return QPoint();
     };
@@ -743,7 +760,7 @@ TEST_F(on_a_desktop, the_viewers_are_windows_of_their_own_that_the_quiz_window_c
         // placement may), the student first drags them down below it.
         for (QWidget* viewer : {exhibit, diagram}) {
             const QRect n = near(viewer);
-            if (n.top() > bar_y || n.bottom() < bar_y)
+            if (!above_the_quiz_window(viewer) || n.top() > bar_y || n.bottom() < bar_y)
                 continue;
             const QPoint from = visible_title_bar(viewer, {diagram, exhibit, quiz});
             ASSERT_FALSE(from.isNull()) << qPrintable(viewer->objectName()) << " is covered";
@@ -815,16 +832,73 @@ QPoint visible_inside(QWidget* window, const QList<QWidget*>& others)
     return {};
 }
 
+// The middle of a window's frame nearest to centre where the window manager
+// has no edge to snap it to: each edge of its frame, there, is well away from
+// every edge of the screen and of others' frames, and the frame on the
+// screen. A user who drops a window near another's edge sees it snap there
+// (muffin snaps a dragged window's edges to the quiz window's within some 20
+// pixels, xfwm4 to the screen's and other windows' within 10); a drag judged
+// against the place it aimed at leaves that out.
+QPoint away_from_edges(QWidget* window, QPoint centre, const QList<QWidget*>& others)
+{
+    constexpr int snap = 40;      // beyond any window manager's snapping distance
+    constexpr int farthest = 120; // still over what it was dragged to
+    const QRect screen = window->screen()->geometry();
+    QList<int> xs{screen.left(), screen.right() + 1};
+    QList<int> ys{screen.top(), screen.bottom() + 1};
+    for (QWidget* other : others) {
+        const QRect f = other ? outer_frame(other) : QRect();
+        if (f.isEmpty())
+            continue;
+        xs << f.left() << f.right() + 1;
+        ys << f.top() << f.bottom() + 1;
+    }
+    QRect wanted(QPoint(), outer_frame(window).size());
+    wanted.moveCenter(centre);
+    // The start of the frame along one axis nearest to the wanted one.
+    const auto nearest = [](int wanted_start, int length, int low, int high,
+                            const QList<int>& edges) {
+        const auto clear = [&](int start) {
+            if (start < low || start + length > high)
+                return false;
+            for (int e : edges)
+                if (std::abs(start - e) < snap || std::abs(start + length - e) < snap)
+                    return false;
+            return true;
+        };
+        for (int away = 0; away <= farthest; away += 2)
+            for (int start : {wanted_start - away, wanted_start + away})
+                if (clear(start))
+                    return start;
+        return wanted_start;
+    };
+    const int left = nearest(wanted.left(), wanted.width(), screen.left(), screen.right() + 1, xs);
+    const int top = nearest(wanted.top(), wanted.height(), screen.top(), screen.bottom() + 1, ys);
+    return centre + QPoint(left, top) - wanted.topLeft();
+}
+
 // Drags a window by its title bar, where others leave it in sight, until the
-// middle of its frame is at centre; says how far from there it ended.
+// middle of its frame is at centre, or near it where no window manager snaps
+// it to an edge of the screen or of others; says how far from there it
+// ended.
 QPoint drag_frame_to(desktop_input& input, QWidget* window, QPoint centre,
                      const QList<QWidget*>& others)
 {
     const QPoint from = visible_title_bar(window, others);
     if (from.isNull())
         return QPoint(outer_frame(window).width(), 0); // covered: no drag
-    input.drag_title_bar(window, from, from + centre - outer_frame(window).center());
-    return steady_frame(window).center() - centre;
+    const QPoint to = away_from_edges(window, centre, others);
+    const QRect before = outer_frame(window);
+    input.drag_title_bar(window, from, from + to - before.center());
+    QRect after = steady_frame(window);
+    if (after == before) {
+        // The window manager let the drag pass and left the window where it
+        // was (muffin does, now and then, under load): the student drags
+        // it again.
+        input.drag_title_bar(window, from, from + to - before.center());
+        after = steady_frame(window);
+    }
+    return after.center() - to;
 }
 
 // Where a window's frame is in the top-left corner of the screen.

@@ -173,6 +173,9 @@ class x11 final : public hands {
         QRect box;
         if (a.control == u"frame") {
             box = testing::outer_frame_of(p.xid);
+        } else if (hands_.rolled_up(p.xid)) {
+            // Only its title bar is on the screen.
+            return std::nullopt;
         } else {
             QWidget* c = nullptr;
             for (QWidget* w : p.widget->findChildren<QWidget*>())

@@ -19,12 +19,11 @@ struct named_key {
 };
 
 constexpr named_key named_keys[] = {
-    {"Return", 0xff0d}, {"space", 0x20},     {"Escape", 0xff1b},   {"Tab", 0xff09},
-    {"KP_Enter", 0xff8d},
-    {"BackSpace", 0xff08}, {"Delete", 0xffff}, {"Left", 0xff51},   {"Up", 0xff52},
-    {"Right", 0xff53},  {"Down", 0xff54},    {"Home", 0xff50},     {"End", 0xff57},
-    {"period", 0x2e},   {"comma", 0x2c},     {"minus", 0x2d},      {"slash", 0x2f},
-    {"alt", 0xffe9},    {"ctrl", 0xffe3},    {"shift", 0xffe1},
+    {"Return", 0xff0d},   {"space", 0x20},       {"Escape", 0xff1b}, {"Tab", 0xff09},
+    {"KP_Enter", 0xff8d}, {"BackSpace", 0xff08}, {"Delete", 0xffff}, {"Left", 0xff51},
+    {"Up", 0xff52},       {"Right", 0xff53},     {"Down", 0xff54},   {"Home", 0xff50},
+    {"End", 0xff57},      {"period", 0x2e},      {"comma", 0x2c},    {"minus", 0x2d},
+    {"slash", 0x2f},      {"alt", 0xffe9},       {"ctrl", 0xffe3},   {"shift", 0xffe1},
 };
 
 // The keysym of a key name: a named key, or a letter or digit by itself.
@@ -58,8 +57,7 @@ x_hands::x_hands()
         return;
     }
     auto* wm = xcb_get_property_reply(
-        c_,
-        xcb_get_property(c_, 0, root_, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
+        c_, xcb_get_property(c_, 0, root_, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
         nullptr);
     const bool managed = wm && xcb_get_property_value_length(wm) == 4;
     std::free(wm);
@@ -191,8 +189,7 @@ void x_hands::release_all()
     xcb_flush(c_);
 }
 
-void x_hands::send_to_root(std::uint32_t window, std::uint32_t type,
-                           const std::uint32_t (&data)[5])
+void x_hands::send_to_root(std::uint32_t window, std::uint32_t type, const std::uint32_t (&data)[5])
 {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
@@ -246,21 +243,35 @@ bool x_hands::managed(std::uint32_t client)
 
 bool x_hands::on_screen(std::uint32_t client)
 {
-    return map_state(client) == XCB_MAP_STATE_VIEWABLE && managed(client);
+    return (map_state(client) == XCB_MAP_STATE_VIEWABLE && managed(client)) || rolled_up(client);
+}
+
+bool x_hands::has_state(std::uint32_t client, const char* name)
+{
+    auto* state = xcb_get_property_reply(
+        c_, xcb_get_property(c_, 0, client, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), nullptr);
+    bool found = false;
+    if (state && state->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(state));
+        const int n = xcb_get_property_value_length(state) / 4;
+        found = std::find(atoms, atoms + n, atom(name)) != atoms + n;
+    }
+    std::free(state);
+    return found;
 }
 
 bool x_hands::minimised(std::uint32_t client)
 {
-    auto* state = xcb_get_property_reply(
-        c_, xcb_get_property(c_, 0, client, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), nullptr);
-    bool hidden = false;
-    if (state && state->format == 32) {
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(state));
-        const int n = xcb_get_property_value_length(state) / 4;
-        hidden = std::find(atoms, atoms + n, atom("_NET_WM_STATE_HIDDEN")) != atoms + n;
-    }
-    std::free(state);
-    return hidden && managed(client);
+    return has_state(client, "_NET_WM_STATE_HIDDEN") && managed(client);
+}
+
+bool x_hands::rolled_up(std::uint32_t client)
+{
+    // Its title bar on the screen: the frame, which the window manager
+    // keeps mapped, viewable.
+    return has_state(client, "_NET_WM_STATE_SHADED") &&
+           !has_state(client, "_NET_WM_STATE_HIDDEN") && managed(client) &&
+           testing::outer_frame_of(client).isValid();
 }
 
 void x_hands::activate(std::uint32_t client)
@@ -276,6 +287,8 @@ QString x_hands::state_of(std::uint32_t client)
     text += managed(client) ? QStringLiteral(", managed") : QStringLiteral(", not managed");
     if (minimised(client))
         text += QStringLiteral(", minimised");
+    if (rolled_up(client))
+        text += QStringLiteral(", rolled up");
     const QRect frame = testing::outer_frame_of(client);
     if (frame.isValid())
         text += QStringLiteral(", frame %1x%2 at %3,%4")

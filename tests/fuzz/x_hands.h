@@ -46,8 +46,13 @@ class x_hands {
     void resize_window(std::uint32_t client, int width, int height);
 
     // Really on the screen: viewable, and managed by the window manager
-    // (listed in its client list).
+    // (listed in its client list); or rolled up, its title bar on the
+    // screen.
     bool on_screen(std::uint32_t client);
+    // Rolled up by the user (xfwm4's title bar has a button for it; other
+    // window managers offer it in the window menu): managed, and shown as
+    // its title bar alone, the window itself unmapped.
+    bool rolled_up(std::uint32_t client);
     // Managed but minimised by the user (the title bar's button); a taskbar
     // would show it.
     bool minimised(std::uint32_t client);
@@ -63,6 +68,7 @@ class x_hands {
   private:
     std::uint32_t atom(const char* name);
     bool managed(std::uint32_t client);
+    bool has_state(std::uint32_t client, const char* state);
     int map_state(std::uint32_t client);
     std::uint8_t keycode_for(std::uint32_t keysym, bool& shifted);
     void fake(std::uint8_t type, std::uint8_t detail, int x = 0, int y = 0);

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Runs a command on an X server of its own (Xvfb, 1280 x 1024) with the
-# openbox window manager, then stops both by their process ids.
-#   tests/lanes/with_desktop.sh COMMAND [ARGS...]
+# Runs a command on an X server of its own (Xvfb, 1280 x 1024) with a window
+# manager, then stops both by their process ids.
+#   [EXAMDECK_WM=openbox|xfwm4|marco|muffin] tests/lanes/with_desktop.sh COMMAND [ARGS...]
+# The window manager runs alone, as the desktop's own would, with its
+# defaults: openbox (the default), Xfce's xfwm4, MATE's marco or Cinnamon's
+# muffin. xfwm4, marco and muffin get a private session bus (their settings
+# service, xfconf, is started there; marco and muffin keep their settings in
+# memory); the command uses that bus too, as a program of that desktop does.
 # The X server takes a display number that no other X server holds and tells
 # it (-displayfd): never one that merely answers, such as another user's, or
 # that of a checkout in a chroot or another mount namespace, whose lock files
@@ -24,6 +29,19 @@ pids=()
 xvfb=
 command_pid=
 wm_home=$(mktemp -d)
+wm=${EXAMDECK_WM:-openbox}
+case $wm in
+    openbox) wm_command=(openbox --sm-disable) ;;
+    xfwm4) wm_command=(xfwm4 --sm-client-disable) ;;
+    marco) wm_command=(marco --sm-disable) ;;
+    # (muffin 6 picks X11 or Wayland by the session type unless told.)
+    muffin) wm_command=(muffin --x11 --sm-disable) ;;
+    *)
+        echo "$lane: no lane for the window manager $wm (openbox, xfwm4, marco or muffin)" >&2
+        rm -rf "$wm_home"
+        exit 2
+        ;;
+esac
 stop() {
     # The command first (its own process group), while the X server it uses
     # still runs; then the window manager and the X server.
@@ -68,12 +86,35 @@ display=:$number
 export DISPLAY=$display
 unset XAUTHORITY
 
-HOME=$wm_home XDG_CONFIG_HOME=$wm_home/.config XDG_CACHE_HOME=$wm_home/.cache \
-    XDG_DATA_HOME=$wm_home/.local/share openbox --sm-disable >/dev/null 2>&1 &
+# The window manager's home, for its settings and log, and that of the
+# services its bus starts.
+wm_env=(HOME="$wm_home" XDG_CONFIG_HOME="$wm_home/.config" XDG_CACHE_HOME="$wm_home/.cache"
+    XDG_DATA_HOME="$wm_home/.local/share")
+if [ "$wm" != openbox ]; then
+    # The session bus, which tells its address once it listens; the
+    # services it starts (xfconf) end with it.
+    mkfifo "$wm_home/bus"
+    env "${wm_env[@]}" dbus-daemon --session --address="unix:dir=$wm_home" --nofork --nopidfile \
+        --print-address=3 3>"$wm_home/bus" \
+        >/dev/null 2>"$wm_home/bus.log" &
+    pids+=($!)
+    address=
+    read -r -t 30 address <"$wm_home/bus" || true
+    if [ -z "$address" ]; then
+        echo "$lane: the session bus did not start:" >&2
+        cat "$wm_home/bus.log" >&2
+        exit 1
+    fi
+    export DBUS_SESSION_BUS_ADDRESS=$address
+fi
+# Their settings as a new user's: the defaults (marco and muffin read them
+# through GSettings, here from memory). Without the accessibility bridge,
+# which would start the accessibility bus for the window manager.
+env "${wm_env[@]}" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 "${wm_command[@]}" >"$wm_home/wm.log" 2>&1 &
 pids+=($!)
 # The window manager is ready once it has announced itself on the root window.
 source "$(dirname "$0")/window_manager.sh"
-wait_for_window_manager with_desktop || exit 1
+wait_for_window_manager "with_desktop ($wm)" || { cat "$wm_home/wm.log" >&2; exit 1; }
 
 # A client of the lane's own that lives as long as its connection to the X
 # server: it ends, as every client's connection ends, when the server stops.

@@ -118,7 +118,15 @@ QRect outer_frame_of(std::uint32_t window)
     std::free(geometry);
     // The frame that the window manager declares is the one the user sees:
     // some frame windows reach further, with invisible borders to grab for
-    // resizing (mutter's do).
+    // resizing (mutter's do). A window rolled up into its title bar (xfwm4's
+    // roll-up button) is unmapped in its frame: there the frame window is
+    // what shows.
+    auto* client =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    const bool rolled_up = client && client->map_state != XCB_MAP_STATE_VIEWABLE;
+    std::free(client);
+    if (rolled_up)
+        return frame;
     auto* extents = xcb_get_property_reply(
         c, xcb_get_property(c, 0, window, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
         nullptr);

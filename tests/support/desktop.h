@@ -36,7 +36,8 @@ QRect inner_area(QWidget* window);
 
 // The same two for an X window by its id, as the X server has it whatever
 // the toolkit thinks (a window the program has hidden may still be on the
-// screen, and the other way round).
+// screen, and the other way round). The outer rectangle of a window rolled
+// up into its title bar is that of the title bar.
 QRect outer_frame_of(std::uint32_t window);
 QRect inner_area_of(std::uint32_t window);
 
