@@ -489,19 +489,6 @@ int stacking_place(WId window)
     return x_property(QStringLiteral("_NET_CLIENT_LIST_STACKING")).indexOf(quint32(window));
 }
 
-// Waits until the window is framed and stays where it is (the window manager
-// has placed it and the program has centred it), and returns its frame.
-QRect steady_frame(QWidget* window)
-{
-    QRect seen = wait_until_framed(window);
-    wait_until([&] {
-        QTest::qWait(250);
-        const QRect now = outer_frame(window);
-        return std::exchange(seen, now) == now && !now.isEmpty();
-    });
-    return seen;
-}
-
 class on_a_desktop : public ::testing::Test {
   protected:
     void SetUp() override

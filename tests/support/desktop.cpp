@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 #include <xcb/xcb.h>
 
 namespace examdeck::testing {
@@ -290,6 +291,19 @@ QRect wait_until_framed(QWidget* window)
                held_by_its_frame(static_cast<std::uint32_t>(window->winId()));
     });
     return first;
+}
+
+QRect steady_frame(QWidget* window)
+{
+    QRect seen = wait_until_framed(window);
+    wait_for(
+        [&] {
+            QTest::qWait(250);
+            const QRect now = outer_frame(window);
+            return std::exchange(seen, now) == now && !now.isEmpty();
+        },
+        20000);
+    return seen;
 }
 
 void press_keys(const QStringList& keys)

@@ -45,6 +45,11 @@ QRect inner_area_of(std::uint32_t window);
 // the screen (its frame window holds it where the frame is), and returns the
 // first outer rectangle seen then.
 QRect wait_until_framed(QWidget* window);
+// Waits until the window is framed and stays where it is (the window manager
+// has placed it, settled its frame, and the program has centred it), and
+// returns its frame. Some window managers (muffin, budgie-wm) first declare
+// a new window's frame with invisible borders, then without.
+QRect steady_frame(QWidget* window);
 
 // Waits, handling events, until done() holds or the time is up.
 bool wait_for(const std::function<bool()>& done, int ms = 5000);

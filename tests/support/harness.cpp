@@ -206,7 +206,7 @@ void program_run::next()
 QRect outer_rect(QWidget* window)
 {
     if (on_real_desktop())
-        return wait_until_framed(window);
+        return steady_frame(window);
     return window->frameGeometry();
 }
 

@@ -111,7 +111,8 @@ class program_run {
 void show_as_question_1(app& a, const question_record& record, bool shuffle_answers = false);
 
 // The outer rectangle of a shown window: on a real desktop as the window
-// manager framed it (waiting until it has), elsewhere as Qt knows it.
+// manager framed it (waiting until its frame is steady), elsewhere as Qt
+// knows it.
 QRect outer_rect(QWidget* window);
 // Where the design's arithmetic puts the outer corner of a window of this
 // outer size: the middle of the primary screen.
