@@ -100,6 +100,10 @@ relay() {
 }
 
 export QT_QPA_PLATFORM=xcb
+# No session bus unless one is handed to the lane (the screen-reader lane's):
+# with none, libdbus would start one for the X server (dbus-launch
+# --autolaunch) whose daemon leaves the lane and outlives it.
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || export DBUS_SESSION_BUS_ADDRESS=disabled:
 exec 4> >(relay)
 relays=($!)
 exec 5> >(relay >&2)
