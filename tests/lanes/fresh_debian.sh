@@ -192,7 +192,7 @@ else
         prompts=$(grep -c "password for $user" "$lane_dir/terminal" 2>/dev/null || true)
         if [ "${prompts:-0}" -gt "$asked" ] && [ "$asked" -lt 3 ]; then
             sleep 0.2
-            printf "%s\n" "$password" >&7
+            printf "%s\n" "$password" 2>/dev/null >&7 || true
             asked=$((asked + 1))
         fi
         if [ -n "$(cat "$root/proc/$terminal/task/$terminal/children" 2>/dev/null)" ]; then
