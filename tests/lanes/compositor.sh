@@ -123,9 +123,10 @@ display=
 if [ "$compositor" = mutter ]; then
     mutter --headless --wayland --virtual-monitor 1280x1024 >"$log" 2>&1 &
     pids+=($!)
-    # mutter names the display of its X server once it runs.
+    # mutter names the display of its X server once it runs. (Its log may
+    # not be there yet.)
     for _ in $(seq 200); do
-        display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log")
+        display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log" 2>/dev/null || true)
         [ -n "$display" ] && break
         kill -0 "${pids[0]}" 2>/dev/null || break
         sleep 0.05
