@@ -95,7 +95,11 @@ if [ "${1:-}" != --inside-session ]; then
     chmod 700 "$work" "$work/run"
     source "$source_dir/tests/lanes/noise.sh"
     status=0
+    # (Caches and settings in the lane's folder: mesa takes its shader cache's
+    # home from the account, not from HOME, when XDG_CACHE_HOME is not set.)
     without_noise "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/run" XDG_RUNTIME_DIR="$work/run" \
+        XDG_CACHE_HOME="$work/run/.cache" XDG_CONFIG_HOME="$work/run/.config" \
+        XDG_DATA_HOME="$work/run/.local/share" XDG_STATE_HOME="$work/run/.local/state" \
         GSETTINGS_BACKEND=memory LANG=C.UTF-8 EXAMDECK_SCREENSHOT="${EXAMDECK_SCREENSHOT:-}" \
         EXAMDECK_TEST_RUN="${EXAMDECK_TEST_RUN:-}" TMPDIR="$work/tmp" \
         GTEST_FILTER="${GTEST_FILTER:-*}" GTEST_REPEAT="${GTEST_REPEAT:-1}" \
