@@ -36,18 +36,37 @@ if [ "${1:-}" != --inside-session ]; then
     esac
     source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
-    work=$(mktemp -d)
+    # Run as root, the lane's folder is one that nobody may reach: in /tmp
+    # when the TMPDIR given is private (as Debian's libpam-tmpdir makes it).
+    parent=${TMPDIR:-/tmp}
+    if [ "$(id -u)" -eq 0 ] &&
+        ! setpriv --reuid=nobody --regid="$(id -gn nobody)" --clear-groups -- test -x "$parent/." 2>/dev/null; then
+        parent=/tmp
+    fi
+    work=$(mktemp -d "$parent/examdeck-compositor.XXXXXX")
     created_socket_folder=0
+    x_locks_before=$(ls -d /tmp/.X[0-9]*-lock 2>/dev/null || true)
     cleanup() {
         rm -rf "$work"
+        # An X server's lock and socket that this lane's X server left (one
+        # ended with its compositor before it could remove them).
+        local lock pid number
+        for lock in /tmp/.X[0-9]*-lock; do
+            [ -e "$lock" ] && ! grep -qxF "$lock" <<<"$x_locks_before" || continue
+            pid=$(tr -dc 0-9 <"$lock" 2>/dev/null || true)
+            [ -z "$pid" ] || [ ! -e "/proc/$pid" ] || continue
+            number=${lock#/tmp/.X}
+            rm -f "$lock" "/tmp/.X11-unix/X${number%-lock}"
+        done
         # The X servers' socket folder, when the lane made it and left it empty.
         if [ "$created_socket_folder" = 1 ]; then rmdir /tmp/.X11-unix 2>/dev/null || true; fi
     }
     trap cleanup EXIT
-    # The X servers' socket folder, as X servers expect it (a booted system
-    # has it; a container or chroot may not).
-    if [ ! -d /tmp/.X11-unix ] && [ "$(id -u)" -eq 0 ]; then
-        mkdir -m 1777 /tmp/.X11-unix
+    # The X servers' socket folder, as a booted system makes it (a container
+    # or chroot may have none): mode 1777, root's, or the account's own when
+    # not root (both are what the compositors take; one they make
+    # themselves has mode 1755, which their X server cannot use).
+    if [ ! -d /tmp/.X11-unix ] && mkdir -m 1777 /tmp/.X11-unix 2>/dev/null; then
         created_socket_folder=1
     fi
 
@@ -76,7 +95,11 @@ if [ "${1:-}" != --inside-session ]; then
     chmod 700 "$work" "$work/run"
     source "$source_dir/tests/lanes/noise.sh"
     status=0
+    # (Caches and settings in the lane's folder: mesa takes its shader cache's
+    # home from the account, not from HOME, when XDG_CACHE_HOME is not set.)
     without_noise "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/run" XDG_RUNTIME_DIR="$work/run" \
+        XDG_CACHE_HOME="$work/run/.cache" XDG_CONFIG_HOME="$work/run/.config" \
+        XDG_DATA_HOME="$work/run/.local/share" XDG_STATE_HOME="$work/run/.local/state" \
         GSETTINGS_BACKEND=memory LANG=C.UTF-8 EXAMDECK_SCREENSHOT="${EXAMDECK_SCREENSHOT:-}" \
         EXAMDECK_TEST_RUN="${EXAMDECK_TEST_RUN:-}" TMPDIR="$work/tmp" \
         GTEST_FILTER="${GTEST_FILTER:-*}" GTEST_REPEAT="${GTEST_REPEAT:-1}" \
@@ -104,15 +127,16 @@ display=
 if [ "$compositor" = mutter ]; then
     mutter --headless --wayland --virtual-monitor 1280x1024 >"$log" 2>&1 &
     pids+=($!)
-    # mutter names the display of its X server once it runs.
+    # mutter names the display of its X server once it runs. (Its log may
+    # not be there yet.)
     for _ in $(seq 200); do
-        display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log")
+        display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log" 2>/dev/null || true)
         [ -n "$display" ] && break
         kill -0 "${pids[0]}" 2>/dev/null || break
         sleep 0.05
     done
     version=$(mutter --version | sed -n '1s/mutter //p')
-    XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
+    XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -1 || true)
 else
     kwin=kwin_wayland
     [ -x "$work/kwin_wayland" ] && kwin=$work/kwin_wayland
@@ -133,10 +157,23 @@ else
     [ -f "$told" ] && read -r display XAUTHORITY <"$told"
     version=$("$kwin" --version 2>/dev/null | sed -n 's/^kwin //p')
 fi
-[ -n "$display" ] || { echo "compositor: $compositor did not start:" >&2; cat "$log" >&2; exit 1; }
+# Whether the compositor still runs; when not, what it said, and how it ended.
+compositor_runs() {
+    kill -0 "${pids[0]}" 2>/dev/null && return 0
+    local status=0
+    wait "${pids[0]}" 2>/dev/null || status=$?
+    pids=()
+    echo "compositor: $compositor stopped (exit status $status$([ $status -le 128 ] || echo ", signal $(kill -l $((status - 128)))")); what it said:" >&2
+    cat "$log" >&2
+    return 1
+}
+[ -n "$display" ] || { compositor_runs && echo "compositor: $compositor did not start its X server within 20 s; what it said:" >&2 && cat "$log" >&2; exit 1; }
 export DISPLAY=$display WAYLAND_DISPLAY=wayland-0 XAUTHORITY=${XAUTHORITY:-}
 source "$source_dir/tests/lanes/window_manager.sh"
-wait_for_window_manager "compositor ($compositor)" || { cat "$log" >&2; exit 1; }
+wait_for_window_manager "compositor ($compositor)" 2>/dev/null || {
+    compositor_runs && echo "compositor ($compositor): no window manager on $DISPLAY; what it said:" >&2 && cat "$log" >&2
+    exit 1
+}
 echo "compositor: $compositor $version, X server on $DISPLAY"
 
 cd "$source_dir/tests"

@@ -67,7 +67,8 @@ trap 'exit 143' TERM
 trap 'exit 129' HUP
 
 mkfifo "$wm_home/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp \
+# (Its shader cache in the lane's folder, also when the lane runs alone.)
+XDG_CACHE_HOME=$wm_home/.cache Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp \
     3>"$wm_home/display" >/dev/null 2>"$wm_home/xvfb.log" &
 xvfb=$!
 # Out of the shell's list of jobs: a server that a signal ends is this lane's
@@ -141,6 +142,10 @@ relay() {
 }
 
 export QT_QPA_PLATFORM=xcb
+# No session bus unless one is handed to the lane (the screen-reader lane's):
+# with none, libdbus would start one for the X server (dbus-launch
+# --autolaunch) whose daemon leaves the lane and outlives it.
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || export DBUS_SESSION_BUS_ADDRESS=disabled:
 exec 4> >(relay)
 relays=($!)
 exec 5> >(relay >&2)
