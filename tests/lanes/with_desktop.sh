@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs a command on an X server of its own (Xvfb, 1280 x 1024) with a window
 # manager, then stops both by their process ids.
-#   [EXAMDECK_WM=openbox|xfwm4|marco|muffin] tests/lanes/with_desktop.sh COMMAND [ARGS...]
+#   [EXAMDECK_WM=openbox|xfwm4|marco|muffin|mutter] tests/lanes/with_desktop.sh COMMAND [ARGS...]
 # The window manager runs alone, as the desktop's own would, with its
 # defaults: openbox (the default), Xfce's xfwm4, MATE's marco or Cinnamon's
-# muffin. xfwm4, marco and muffin get a private session bus (their settings
-# service, xfconf, is started there; marco and muffin keep their settings in
-# memory); the command uses that bus too, as a program of that desktop does.
+# muffin, or mutter as an X11 window manager (GNOME on X11; Budgie's
+# budgie-wm is mutter underneath). All but openbox get a private session bus
+# (xfwm4's settings service, xfconf, is started there; the others keep their
+# settings in memory); the command uses that bus too, as a program of that desktop does.
 # The X server takes a display number that no other X server holds and tells
 # it (-displayfd): never one that merely answers, such as another user's, or
 # that of a checkout in a chroot or another mount namespace, whose lock files
@@ -36,8 +37,11 @@ case $wm in
     marco) wm_command=(marco --sm-disable) ;;
     # (muffin 6 picks X11 or Wayland by the session type unless told.)
     muffin) wm_command=(muffin --x11 --sm-disable) ;;
+    # GNOME on X11, and Budgie's window manager (budgie-wm is mutter as an
+    # X11 window manager)
+    mutter) wm_command=(mutter --x11 --sm-disable) ;;
     *)
-        echo "$lane: no lane for the window manager $wm (openbox, xfwm4, marco or muffin)" >&2
+        echo "$lane: no lane for the window manager $wm (openbox, xfwm4, marco, muffin or mutter)" >&2
         rm -rf "$wm_home"
         exit 2
         ;;
