@@ -9,9 +9,11 @@ namespace examdeck::forms {
 // A message box named name (its object name, by which tests find it), with a
 // title, the text as plain text, one OK button and no icon, kept above the
 // window it blocks (blocked, else the program's window active when it opens)
-// and put over its middle. It looks like a message box on every desktop: a
-// title bar with a close box, no minimise or maximise button, and a size the
-// user cannot change. Returns when the user has closed it.
+// and put over its middle. It asks the window manager for what a message box
+// has: a title bar with a close box, no minimise or maximise button, and a
+// size the user cannot change (openbox draws its theme's buttons on every
+// dialog all the same; there the maximise button does nothing). Returns when
+// the user has closed it.
 void plain_message(const QString& name, const QString& title, const QString& text,
                    QWidget* blocked = nullptr);
 
