@@ -38,6 +38,11 @@ struct placement {
     // new window's frame first with their invisible borders, 1 to 10 pixels
     // on every side, then without: the frame changes, the window stays.)
     QRect first_inner, settled_inner;
+    // Whether the window manager, asked in advance for the frame of a window
+    // like this one, told the frame it drew. (marco 1.28 tells the frame of
+    // a plain window, and draws a modal dialog's a pixel lower: the first
+    // modal window can only be centred again once it is framed.)
+    bool told_as_drawn = false;
 };
 
 // Where the window appears; a window already on the screen at moved_to is
@@ -51,6 +56,8 @@ placement place_of(const QString& what, QWidget* window, std::optional<QPoint> m
     QTest::qWait(100);
     p.settled = outer_frame(window);
     p.settled_inner = inner_area(window);
+    const std::optional<QMargins> told = frame_told_in_advance_like(window);
+    p.told_as_drawn = told && *told == frame_drawn_around(window);
     return p;
 }
 
@@ -69,8 +76,8 @@ NEEDS_SUITE(x11_desktop, keyboard_only);
 
 // Every window that is centred, each where it first appears and where it
 // settles: the start window, the setup and quiz windows, the exhibit (opened
-// again after the user moved it), the answer window and the start window
-// again after the quiz.
+// again after the user moved it), the answer window (twice) and the start
+// window again after the quiz.
 void see_the_centred_windows(std::vector<placement>& seen)
 {
     {
@@ -99,13 +106,17 @@ void see_the_centred_windows(std::vector<placement>& seen)
         seen.push_back(
             place_of(QStringLiteral("exhibit opened again"), a.Exhibit.window(), QPoint(20, 40)));
 
+        QString answer_window = QStringLiteral("answer window");
         modal_answerer answerer;
         answerer.on_modal = [&](QWidget* modal) {
             if (modal->objectName() == QLatin1String("theanswer"))
-                seen.push_back(place_of(QStringLiteral("answer window"), modal));
+                seen.push_back(place_of(answer_window, modal));
         };
         run.answer_wrong();
-        ASSERT_EQ(seen.back().what, QStringLiteral("answer window"));
+        ASSERT_EQ(seen.back().what, answer_window);
+        answer_window = QStringLiteral("answer window again");
+        run.answer_wrong();
+        ASSERT_EQ(seen.back().what, answer_window);
 
         click(control(a.quest, QStringLiteral("quitquiz")));
         seen.push_back(place_of(QStringLiteral("start window after a quiz"), a.Welcome.window()));
@@ -136,16 +147,21 @@ void expect_centred(const std::vector<placement>& seen,
 TEST_F(centring, every_centred_window_has_its_frame_where_the_design_puts_it)
 {
     // A window manager that tells the frame it will draw before a window
-    // first appears: every window appears in its place at once. One that
-    // cannot (KWin, mutter 48) frames a window of a new kind only once it is
-    // shown: there the window settles in its place, and only a window of a
-    // kind framed before (the start window after the quiz) must appear
-    // there.
+    // first appears: every window appears in its place at once, but for one
+    // whose frame it tells otherwise than it draws it, which settles there,
+    // and the next window of its kind (the answer window again) appears in
+    // place. One that cannot (KWin, mutter 48) frames a window of a new kind
+    // only once it is shown: there the window settles in its place, and only
+    // a window of a kind framed before (the start window after the quiz)
+    // must appear there.
     const bool told = window_manager_tells_frames_in_advance();
     std::vector<placement> seen;
     see_the_centred_windows(seen);
     ASSERT_FALSE(HasFatalFailure());
-    expect_centred(seen, [&](const placement& p) { return told || &p == &seen.back(); });
+    expect_centred(seen, [&](const placement& p) {
+        return (told && (p.told_as_drawn || p.what == QLatin1String("answer window again"))) ||
+               &p == &seen.back();
+    });
 }
 
 // A window manager that cannot be asked for the frame it will draw (KWin

@@ -51,8 +51,9 @@ void centre_form(forms::form& window, float x_offset, float y_offset)
     // appears where the window manager can tell it.
     const desktop::window_frame framed = desktop::frame_of(w);
     place_on(framed.widths);
-    // A window manager that could not tell the frame in advance: once it
-    // has framed the window, centre it again on the frame it drew.
+    // A frame not drawn yet (guessed, or told in advance, which a window
+    // manager may then draw otherwise): once the window manager has framed
+    // the window, centre it again on the frame it drew.
     desktop::when_framed_otherwise(
         w, framed, [&window, x_offset, y_offset] { centre_form(window, x_offset, y_offset); });
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 #include <xcb/xcb.h>
@@ -78,6 +79,16 @@ xcb_window_t root_of(xcb_connection_t* c, xcb_window_t window)
     return root;
 }
 
+// Whether the window manager has put the window into a frame of its own: a
+// window not yet framed is still a child of the root window.
+bool in_a_frame(xcb_connection_t* c, xcb_window_t window)
+{
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+    const bool framed = tree && tree->parent != tree->root && tree->parent != XCB_WINDOW_NONE;
+    std::free(tree);
+    return framed;
+}
+
 xcb_connection_t* x11_connection()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -140,6 +151,41 @@ bool frame_made(const QWidget* widget, QMargins told)
     return !told.isNull() || !asks_for_frame(widget);
 }
 
+// Frames a window manager told in advance for a window of a kind and then
+// drew otherwise: the kind, the frame told and the frame drawn. (marco 1.28
+// tells the frame of a plain window for a modal dialog, and draws the
+// dialog's.) The next window of that kind told the same is given the frame
+// drawn, and so appears in its place.
+struct told_otherwise {
+    window_kind kind;
+    QMargins told, drawn;
+};
+std::vector<told_otherwise>& frames_told_otherwise()
+{
+    static std::vector<told_otherwise> seen;
+    return seen;
+}
+
+void remember_told_otherwise(const QWidget* widget, QMargins told, QMargins drawn)
+{
+    const window_kind kind = kind_of(widget);
+    std::erase_if(frames_told_otherwise(),
+                  [&](const told_otherwise& t) { return t.kind == kind && t.told == told; });
+    if (drawn != told)
+        frames_told_otherwise().push_back({kind, told, drawn});
+}
+
+// The frame a window of this kind will get when the window manager tells
+// these widths for it.
+QMargins frame_drawn_when_told(const QWidget* widget, QMargins told)
+{
+    const window_kind kind = kind_of(widget);
+    for (const told_otherwise& t : frames_told_otherwise())
+        if (t.kind == kind && t.told == told)
+            return t.drawn;
+    return told;
+}
+
 QMargins frame_seen_for(const QWidget* widget)
 {
     const window_kind kind = kind_of(widget);
@@ -150,8 +196,9 @@ QMargins frame_seen_for(const QWidget* widget)
     return frames_seen().empty() ? QMargins() : frames_seen().back().second;
 }
 
-// Watches for the first frame of windows that were placed on a frame the
-// window manager had not told, and places them again when it differs.
+// Watches for the first frame drawn around windows that were placed on a
+// frame not yet drawn (one told in advance, or one guessed), and places them
+// again when it differs.
 class frame_watch : public QAbstractNativeEventFilter {
   public:
     // The one watch, listening to the application that runs now. It is
@@ -168,11 +215,15 @@ class frame_watch : public QAbstractNativeEventFilter {
         return *watch;
     }
 
-    void add(QWidget* widget, QMargins assumed, std::function<void()> again)
+    // told: the widths the window manager told for the window, which may
+    // differ from those assumed (see frame_drawn_when_told); none when it told
+    // none.
+    void add(QWidget* widget, QMargins assumed, std::optional<QMargins> told,
+             std::function<void()> again)
     {
         const auto id = static_cast<xcb_window_t>(widget->winId());
         std::erase_if(watched_, [&](const watched& w) { return !w.widget || w.id == id; });
-        watched_.push_back({widget, id, assumed, std::move(again)});
+        watched_.push_back({widget, id, assumed, told, std::move(again)});
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
@@ -199,6 +250,8 @@ class frame_watch : public QAbstractNativeEventFilter {
         watched w = std::move(*at);
         watched_.erase(at);
         remember_frame(w.widget, widths);
+        if (w.told)
+            remember_told_otherwise(w.widget, *w.told, widths);
         // Placed again before the window is first painted, so that it
         // appears in its place.
         if (widths != w.assumed && w.widget->isVisible())
@@ -211,6 +264,7 @@ class frame_watch : public QAbstractNativeEventFilter {
         QPointer<QWidget> widget;
         xcb_window_t id;
         QMargins assumed;
+        std::optional<QMargins> told;
         std::function<void()> again;
     };
     std::vector<watched> watched_;
@@ -229,12 +283,16 @@ window_frame x11_frame_of(QWidget* widget)
     QMargins margins;
     if (extents == XCB_ATOM_NONE)
         return {};
-    const window_frame unasked{frame_seen_for(widget), false};
+    const window_frame unasked{frame_seen_for(widget), false, false};
     if (read_extents(c, window, extents, margins)) {
         if (!frame_made(widget, margins))
             return unasked;
+        // (The extents of a window not framed yet are only the answer to an
+        // earlier request.)
+        if (!in_a_frame(c, window))
+            return {frame_drawn_when_told(widget, margins), true, false, margins};
         remember_frame(widget, margins);
-        return {margins, true};
+        return {margins, true, true};
     }
     const xcb_window_t root = root_of(c, window);
     // No window manager that frames windows: no frame will come.
@@ -268,8 +326,7 @@ window_frame x11_frame_of(QWidget* widget)
     }
     if (!frame_made(widget, margins))
         return unasked;
-    remember_frame(widget, margins);
-    return {margins, true};
+    return {frame_drawn_when_told(widget, margins), true, false, margins};
 }
 
 // The inner area's corner on the screen, as the X server has it (the
@@ -333,8 +390,11 @@ void when_framed_otherwise(QWidget* window, const window_frame& placed_on,
                            std::function<void()> again)
 {
 #ifdef EXAMDECK_WITH_XCB
-    if (window && !placed_on.told && QGuiApplication::platformName() == QLatin1String("xcb"))
-        frame_watch::instance().add(window, placed_on.widths, std::move(again));
+    if (window && !placed_on.drawn && QGuiApplication::platformName() == QLatin1String("xcb"))
+        frame_watch::instance().add(window, placed_on.widths,
+                                    placed_on.told ? std::optional<QMargins>(placed_on.as_told)
+                                                   : std::nullopt,
+                                    std::move(again));
 #else
     Q_UNUSED(window);
     Q_UNUSED(placed_on);

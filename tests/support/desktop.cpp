@@ -185,12 +185,14 @@ bool window_manager_offers(const char* hint)
     return std::find(hints.begin(), hints.end(), atom(c, hint)) != hints.end();
 }
 
-bool window_manager_tells_frames_in_advance()
+namespace {
+
+// The frame the window manager tells for a probe window that is never shown.
+std::optional<QMargins> frame_told_for(QWidget& probe)
 {
     xcb_connection_t* c = x_connection();
     if (!c || !window_manager_offers("_NET_REQUEST_FRAME_EXTENTS"))
-        return false;
-    QWidget probe;
+        return std::nullopt;
     probe.setWindowTitle(QStringLiteral("probe"));
     const auto window = static_cast<xcb_window_t>(probe.winId());
     xcb_client_message_event_t message{};
@@ -203,7 +205,7 @@ bool window_manager_tells_frames_in_advance()
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(c);
-    bool framed = false;
+    std::optional<QMargins> told;
     wait_for([&] {
         auto* reply = xcb_get_property_reply(
             c,
@@ -212,13 +214,44 @@ bool window_manager_tells_frames_in_advance()
         const bool answered =
             reply && reply->type == XCB_ATOM_CARDINAL && xcb_get_property_value_length(reply) == 16;
         if (answered) {
+            // left, right, top, bottom
             const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-            framed = v[0] || v[1] || v[2] || v[3];
+            told = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
+                            static_cast<int>(v[3]));
         }
         std::free(reply);
         return answered;
     });
-    return framed;
+    return told;
+}
+
+} // namespace
+
+bool window_manager_tells_frames_in_advance()
+{
+    QWidget probe;
+    const std::optional<QMargins> told = frame_told_for(probe);
+    return told && !told->isNull();
+}
+
+std::optional<QMargins> frame_told_in_advance_like(const QWidget* window)
+{
+    QWidget probe(nullptr, window->windowFlags());
+    probe.setWindowModality(window->windowModality());
+    // (A window manager may frame a window of a fixed size without the grips
+    // it gives a window the user can resize.)
+    probe.setMinimumSize(window->minimumSize());
+    probe.setMaximumSize(window->maximumSize());
+    probe.resize(window->size());
+    return frame_told_for(probe);
+}
+
+QMargins frame_drawn_around(QWidget* window)
+{
+    const QRect outer = outer_frame(window);
+    const QRect inner = inner_area(window);
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
 hint_hidden::hint_hidden(const char* name)

@@ -6,11 +6,13 @@
 
 #include "test_needs.h"
 
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -70,6 +72,15 @@ bool window_manager_offers(const char* hint);
 // answers with that frame: openbox and mutter 43 do; KWin cannot be asked,
 // and mutter 48 answers with no frame at all until it has drawn one.
 bool window_manager_tells_frames_in_advance();
+
+// The frame the window manager tells in advance (_NET_REQUEST_FRAME_EXTENTS)
+// for a new window like this one (its flags, modality and sizes), asked for a
+// probe that is never shown; none when it tells none.
+std::optional<QMargins> frame_told_in_advance_like(const QWidget* window);
+
+// The frame the window manager drew around a shown window: its outer frame
+// less its inner area.
+QMargins frame_drawn_around(QWidget* window);
 
 // While it lives, the window manager seems not to offer one of its hints:
 // the hint is taken out of the root window's list of supported hints, and
