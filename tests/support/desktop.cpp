@@ -86,25 +86,37 @@ QRect inner_area_of(std::uint32_t window)
     return area;
 }
 
+namespace {
+
+// The window manager's frame window: the window's ancestor that is a child
+// of the root window (the window itself when nothing frames it). None when
+// the window is gone.
+xcb_window_t frame_window_of(xcb_connection_t* c, xcb_window_t window)
+{
+    xcb_window_t w = window;
+    for (;;) {
+        auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        if (!tree)
+            return XCB_WINDOW_NONE;
+        const xcb_window_t parent = tree->parent;
+        const xcb_window_t root = tree->root;
+        std::free(tree);
+        if (parent == root || parent == XCB_WINDOW_NONE)
+            return w;
+        w = parent;
+    }
+}
+
+} // namespace
+
 QRect outer_frame_of(std::uint32_t window)
 {
     xcb_connection_t* c = x_connection();
     if (!c)
         return {};
-    // The window manager's frame is the ancestor of the window that is a
-    // child of the root window.
-    xcb_window_t w = window;
-    for (;;) {
-        auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
-        if (!tree)
-            return {};
-        const xcb_window_t parent = tree->parent;
-        const xcb_window_t root = tree->root;
-        std::free(tree);
-        if (parent == root || parent == XCB_WINDOW_NONE)
-            break;
-        w = parent;
-    }
+    const xcb_window_t w = frame_window_of(c, window);
+    if (w == XCB_WINDOW_NONE)
+        return {};
     auto* attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
     const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     std::free(attributes);
@@ -290,18 +302,9 @@ bool held_by_its_frame(std::uint32_t window)
     xcb_connection_t* c = x_connection();
     if (!c)
         return false;
-    xcb_window_t w = window;
-    for (;;) {
-        auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
-        if (!tree)
-            return false;
-        const xcb_window_t parent = tree->parent;
-        const xcb_window_t root = tree->root;
-        std::free(tree);
-        if (parent == root || parent == XCB_WINDOW_NONE)
-            break;
-        w = parent;
-    }
+    const xcb_window_t w = frame_window_of(c, window);
+    if (w == XCB_WINDOW_NONE)
+        return false;
     auto* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
     const QRect frame =
         geometry ? QRect(geometry->x, geometry->y, geometry->width + 2 * geometry->border_width,
