@@ -3,6 +3,7 @@
 // What stands for the program's whole window group when a modal window is
 // declared transient for it (forms::keep_above_blocked).
 
+class QWidget;
 class QWindow;
 
 namespace examdeck::desktop {
@@ -31,8 +32,14 @@ namespace examdeck::desktop {
 // managers take the root window as the group without a word.
 QWindow* window_group();
 
-// Hands window_group to the window model, which knows no window system.
-// Once per process, after the application object exists.
+// On X11, while from has the input focus, moves it to to, a window of the
+// program on the screen (ICCCM: a program that has the focus may move it
+// between its own windows); the window manager follows, as it follows any
+// change of the focus. Nothing elsewhere.
+void hand_keyboard(QWidget* from, QWidget* to);
+
+// Hands window_group and hand_keyboard to the window model, which knows no
+// window system. Once per process, after the application object exists.
 void use_window_group();
 
 } // namespace examdeck::desktop

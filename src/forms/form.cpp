@@ -60,11 +60,32 @@ std::vector<QPointer<QWidget>>& modal_loops()
     return windows;
 }
 
+keyboard_handover& handover()
+{
+    static keyboard_handover h = nullptr;
+    return h;
+}
+
 } // namespace
 
 void set_window_group_lookup(window_group_lookup lookup)
 {
     group_lookup() = lookup;
+}
+
+void set_keyboard_handover(keyboard_handover h)
+{
+    handover() = h;
+}
+
+void hand_keyboard_back(QWidget* from, QWidget* to)
+{
+    if (!from || !to || from == to || !handover() || !from->isVisible())
+        return;
+    QWidget* target = to->window();
+    if (!target->isVisible() || target->isMinimized())
+        return;
+    handover()(from, target);
 }
 
 modal_showing::modal_showing(QWidget* window)
@@ -165,6 +186,8 @@ void form::show()
 void form::hide()
 {
     QWidget* w = window();
+    if (w && modal_loop_)
+        hand_keyboard_back(w, modal_blocked_);
     if (w)
         w->hide();
 }
@@ -184,6 +207,7 @@ void form::show_modal()
     if (!w->isVisible())
         keep_above_blocked(w, blocked != w ? blocked : nullptr);
     w->setWindowModality(Qt::ApplicationModal);
+    modal_blocked_ = blocked != w ? blocked : nullptr;
     w->show();
     w->activateWindow();
     QEventLoop loop;
@@ -236,6 +260,8 @@ void form::discard_widget()
     if (QWidget* w = widget_) {
         widget_ = nullptr;
         w->removeEventFilter(this);
+        if (modal_loop_)
+            hand_keyboard_back(w, modal_blocked_);
         w->hide();
         owner_.bury(w);
     }

@@ -116,6 +116,8 @@ class form : public QObject {
     state state_ = state::unloaded;
     QPointer<QWidget> widget_;
     QEventLoop* modal_loop_ = nullptr;
+    // The window the modal showing blocks, which gets the keyboard back.
+    QPointer<QWidget> modal_blocked_;
 };
 
 // While it lives, the modal loop of window runs: every other window of the
@@ -162,6 +164,19 @@ void keep_above_blocked(QWidget* window, QWidget* blocked);
 // group, and a modal window is transient for the window it blocks alone.
 using window_group_lookup = QWindow* (*)();
 void set_window_group_lookup(window_group_lookup lookup);
+
+// Hands the keyboard from a modal window about to be hidden to the window
+// it blocked, before the window is hidden: a window manager gives the
+// keyboard back by itself to the window a dialog is transient for, but not
+// always when the dialog is transient for the whole window group (muffin
+// leaves no window with the keyboard for a moment, and keys typed then are
+// lost). Only while from has the keyboard, to is on the screen and the
+// window system has a way (set_keyboard_handover; on X11 the program moves
+// the input focus between its own windows, as the ICCCM lets a program that
+// has the focus do).
+void hand_keyboard_back(QWidget* from, QWidget* to);
+using keyboard_handover = void (*)(QWidget* from, QWidget* to);
+void set_keyboard_handover(keyboard_handover handover);
 
 // A form whose controls are reached through ui(); using them loads the
 // form. build() hands the controls it made to ui_.

@@ -34,6 +34,14 @@ class plain_box : public QMessageBox {
                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     }
 
+    // OK, Escape or the close box: the keyboard goes back to the window the
+    // box blocked as the box goes.
+    void done(int result) override
+    {
+        hand_keyboard_back(this, blocked_);
+        QMessageBox::done(result);
+    }
+
   protected:
     void showEvent(QShowEvent* event) override
     {
