@@ -284,17 +284,9 @@ class desktop_input {
     }
 
     // Return, pressed and released, to whichever window has the keyboard.
-    void press_return()
-    {
-        if (session_) {
-            constexpr quint32 enter = 28;
-            session_->call(QStringLiteral("NotifyKeyboardKeycode"), enter, true);
-            session_->call(QStringLiteral("NotifyKeyboardKeycode"), enter, false);
-            session_->call(QStringLiteral("NotifyKeyboardKeycode"), enter, false);
-            return;
-        }
-        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    }
+    void press_return() { press_key(28, "Return"); }
+    // Tab, likewise.
+    void press_tab() { press_key(15, "Tab"); }
 
     // Waits until the window manager has given the window the keyboard.
     // Under KWin, whose focus-stealing prevention may leave a window that
@@ -312,6 +304,20 @@ class desktop_input {
     }
 
   private:
+    // A key, by its Linux input code (through the compositor) and its
+    // xdotool name (through the X server).
+    void press_key(quint32 code, const char* name)
+    {
+        if (session_) {
+            session_->call(QStringLiteral("NotifyKeyboardKeycode"), code, true);
+            session_->call(QStringLiteral("NotifyKeyboardKeycode"), code, false);
+            // (Handled in order: a second release, of a key not down, is
+            // answered once the first has been handled.)
+            session_->call(QStringLiteral("NotifyKeyboardKeycode"), code, false);
+            return;
+        }
+        xdotool({QStringLiteral("key"), QString::fromLatin1(name)});
+    }
     static bool kwin_runs()
     {
         QDBusConnection bus = QDBusConnection::sessionBus();
@@ -1189,6 +1195,87 @@ TEST_F(on_a_desktop, a_message_box_comes_up_over_the_middle_of_the_quiz_window_a
         });
         click(control(run.the_app().quest, QString::fromLatin1(r.opens)));
         ASSERT_TRUE(check.ran);
+    }
+}
+
+TEST_F(on_a_desktop, a_key_typed_right_after_a_modal_window_closes_reaches_the_window_it_blocked)
+{
+    // The student closes the modal window with Return and presses Tab as
+    // soon as it has gone, before the window manager has done anything about
+    // the closing: the Tab moves the focus on the quiz window. It is lost
+    // where the window manager leaves no window with the keyboard for a
+    // moment after a dialog goes (muffin, after a dialog kept above the whole
+    // program), and it goes to a viewer where the window manager gives the
+    // keyboard to the window on top (a viewer open beside the quiz window).
+    // Each run is a race: several.
+    struct row {
+        const viewer_row* viewer; // open while the modal window is up, or none
+        const char* modal;
+    };
+    const viewer_row diagram{"diagrambutton_1", "Diagram"};
+    const row rows[] = {
+        {nullptr, "theanswer"}, {nullptr, "clue_box"},   {&diagram, "clue_box"},
+        {nullptr, "theanswer"}, {&diagram, "clue_box"}, {nullptr, "clue_box"}, {&diagram, "clue_box"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(std::string(r.modal) + (r.viewer ? std::string(" with ") + r.viewer->viewer : ""));
+        const bool answer_window = QLatin1String(r.modal) == QLatin1String("theanswer");
+        const working_directory in_data(data_folder());
+        program_run run;
+        QWidget* quiz = quiz_with_a_diagram_and_an_exhibit(run);
+        ASSERT_TRUE(quiz && QTest::qWaitForWindowActive(quiz));
+        ASSERT_TRUE(desktop_input::make_active(quiz)) << "the quiz window never had the keyboard";
+        // Clicked as the student clicks, through the X server (through the
+        // compositor, a click on a window's inside does not always come
+        // through: there the toolkit's own click).
+        desktop_input input;
+        const auto click_on = [&](QWidget* c) {
+            const QPoint at = c->mapToGlobal(c->rect().center());
+            if (input.through_compositor())
+                click(c);
+            else
+                input.click(at, at);
+        };
+        if (r.viewer) {
+            click_on(control(run.the_app().quest, QString::fromLatin1(r.viewer->button)));
+            QWidget* viewer = nullptr;
+            ASSERT_TRUE(wait_until([&] {
+                return (viewer = shown_window_named(QString::fromLatin1(r.viewer->viewer)));
+            }));
+            ASSERT_TRUE(desktop_input::is_active(viewer)) << "the viewer did not come up";
+            ASSERT_FALSE(steady_frame(viewer).isEmpty());
+            // Aside, off the quiz window's buttons.
+            ASSERT_LE(drag_frame_to(input, viewer, in_the_corner(viewer), {quiz}).manhattanLength(), 20)
+                << "the drag did not move the viewer aside";
+        }
+
+        on_first_modal check([&](QWidget* modal) {
+            ASSERT_EQ(modal->objectName(), QLatin1String(r.modal));
+            ASSERT_TRUE(wait_until([&] { return desktop_input::is_active(modal); }));
+            QPointer<QWidget> shown = modal;
+            input.press_return();
+            ASSERT_TRUE(wait_for([&] { return !shown || !shown->isVisible(); }, 5000))
+                << "Return did not close it";
+        });
+        // Once it has gone, the Tab.
+        QWidget* left_on; // the control that has the focus once it is closed
+        if (answer_window) {
+            quiz_state.show_when_wrong = flag_on;
+            run.answer_wrong();
+            // Closed, the answer window leaves the focus on NEXT.
+            left_on = control(run.the_app().quest, QStringLiteral("NextButton"));
+        } else {
+            left_on = control(run.the_app().quest, QStringLiteral("cluebutton"));
+            click_on(left_on);
+        }
+        ASSERT_TRUE(wait_until([&] { return check.ran; })) << "it did not come up";
+        input.press_tab();
+        QTest::qWait(300);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus) << "no control has the keyboard";
+        EXPECT_EQ(focus->window(), quiz) << "the Tab reached " << qPrintable(focus->window()->objectName());
+        EXPECT_NE(focus, left_on) << "the Tab was lost: the focus stayed on "
+                                  << qPrintable(focus->objectName());
     }
 }
 

@@ -65,6 +65,7 @@ void plain_message(const QString& name, const QString& title, const QString& tex
 {
     if (!blocked)
         blocked = QApplication::activeWindow();
+    const QPointer<QWidget> back_to = blocked;
     plain_box box(blocked);
     box.setObjectName(name);
     box.setIcon(QMessageBox::NoIcon);
@@ -76,8 +77,15 @@ void plain_message(const QString& name, const QString& title, const QString& tex
     box.setEscapeButton(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     keep_above_blocked(&box, blocked);
-    const modal_showing showing(&box);
-    box.exec();
+    {
+        const modal_showing showing(&box);
+        box.exec();
+    }
+    // The window manager may give the keyboard to another window of the
+    // program as the box goes (a viewer above the window it blocked, when the
+    // box was kept above the whole program): it goes back where it was.
+    if (back_to && back_to->isVisible() && !back_to->isMinimized())
+        back_to->activateWindow();
 }
 
 } // namespace examdeck::forms
