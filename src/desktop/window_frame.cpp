@@ -283,7 +283,7 @@ window_frame x11_frame_of(QWidget* widget)
     QMargins margins;
     if (extents == XCB_ATOM_NONE)
         return {};
-    const window_frame unasked{frame_seen_for(widget), false, false};
+    const window_frame unasked{frame_seen_for(widget), false, false, {}};
     if (read_extents(c, window, extents, margins)) {
         if (!frame_made(widget, margins))
             return unasked;
@@ -292,7 +292,7 @@ window_frame x11_frame_of(QWidget* widget)
         if (!in_a_frame(c, window))
             return {frame_drawn_when_told(widget, margins), true, false, margins};
         remember_frame(widget, margins);
-        return {margins, true, true};
+        return {margins, true, true, {}};
     }
     const xcb_window_t root = root_of(c, window);
     // No window manager that frames windows: no frame will come.
